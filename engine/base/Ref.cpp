@@ -1,0 +1,36 @@
+#include "engine/base/Ref.h"
+
+#include <cassert>
+
+#include "engine/base/AutoreleasePool.h"
+
+namespace engine {
+
+void Ref::release() {
+    assert(references_ > 0 && "released more often than retained");
+    if (--references_ == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::shared().add(this);
+    return this;
+}
+
+AutoreleasePool& AutoreleasePool::shared() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::drain() {
+    std::vector<Ref*> pending;
+    pending.swap(objects_);
+    for (Ref* object : pending) object->release();
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    for (const Ref* pooled : objects_)
+        if (pooled == object) return true;
+    return false;
+}
+
+}  // namespace engine

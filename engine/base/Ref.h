@@ -1,0 +1,55 @@
+#pragma once
+#include <cstddef>
+#include <utility>
+
+namespace engine {
+
+// Reference-counted base of every engine object. A new object holds one reference;
+// autorelease() hands that reference to the frame's release pool, which drops it when
+// the frame ends, so an object nobody retained in between goes away then.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain() { ++references_; }
+    void release();
+    Ref* autorelease();
+    unsigned referenceCount() const { return references_; }
+
+protected:
+    Ref() = default;
+    virtual ~Ref() = default;
+
+private:
+    unsigned references_ = 1;
+};
+
+// Holds one reference for its lifetime; the RAII way for engine code to keep a target
+// alive across a callback that may remove it.
+template <class T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(T* object) : object_(object) { if (object_) object_->retain(); }
+    RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
+    RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    ~RefPtr() { if (object_) object_->release(); }
+
+    RefPtr& operator=(RefPtr other) noexcept {
+        std::swap(object_, other.object_);
+        return *this;
+    }
+
+    T* get() const { return object_; }
+    T* operator->() const { return object_; }
+    T& operator*() const { return *object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+    bool operator==(const T* other) const { return object_ == other; }
+    bool operator!=(const T* other) const { return object_ != other; }
+
+private:
+    T* object_ = nullptr;
+};
+
+}  // namespace engine

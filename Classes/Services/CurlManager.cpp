@@ -1,0 +1,126 @@
+#include "CurlManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+CurlManager* CurlManager::sharedManager() {
+    static CurlManager* instance = new CurlManager();
+    return instance;
+}
+
+// One cookie store shared by every request, so a session cookie set by one reply goes out
+// with the following requests. Requests run on the GL thread only, so the share needs no lock.
+CurlManager::CurlManager() {
+    curl_global_init(CURL_GLOBAL_ALL);
+    multi_ = curl_multi_init();
+    cookies_ = curl_share_init();
+    if (cookies_) curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+}
+
+CurlManager::~CurlManager() {
+    for (LiveRequest& live : live_)
+        if (live.joined) curl_multi_remove_handle(multi_, live.request->getHandle());
+    live_.clear();
+    if (multi_) curl_multi_cleanup(multi_);
+    if (cookies_) curl_share_cleanup(cookies_);
+}
+
+void CurlManager::update(float) {
+    startSubmitted();
+    if (!multi_) return;
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    drainFinished();
+}
+
+void CurlManager::AddCurlRequest(CurlRequest* request) {
+    if (!request) return;
+    live_.push_back({engine::RefPtr<CurlRequest>(request), false});
+}
+
+void CurlManager::RemoveCurlRequest(CurlRequest* request) {
+    auto found = std::find_if(live_.begin(), live_.end(),
+                              [request](const LiveRequest& live) { return live.request == request; });
+    if (found == live_.end()) return;
+    if (found->joined) curl_multi_remove_handle(multi_, request->getHandle());
+    live_.erase(found);
+}
+
+CurlRequest* CurlManager::getRequestByCurl(CURL* handle) const {
+    for (const LiveRequest& live : live_)
+        if (live.request->getHandle() == handle) return live.request.get();
+    return nullptr;
+}
+
+// Requests join the multi handle here rather than on submission, so that a request submitted
+// from inside a transfer callback (where libcurl refuses new handles) still starts. A request
+// that cannot start completes as failed, like one whose connection failed.
+void CurlManager::startSubmitted() {
+    std::vector<CurlRequest*> refused;
+    for (LiveRequest& live : live_) {
+        if (live.joined) continue;
+        CURL* handle = live.request->getHandle();
+        if (handle && multi_) {
+            if (cookies_) {
+                curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");  // the cookie engine, without a file
+                curl_easy_setopt(handle, CURLOPT_SHARE, cookies_);
+            }
+            live.joined = curl_multi_add_handle(multi_, handle) == CURLM_OK;
+        }
+        if (!live.joined) refused.push_back(live.request.get());
+    }
+    for (CurlRequest* request : refused) deliver(request, 0, true);
+}
+
+void CurlManager::drainFinished() {
+    int waiting = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &waiting)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CurlRequest* request = getRequestByCurl(message->easy_handle);
+        if (!request) continue;
+        long status = 0;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+        deliver(request, status, message->data.result != CURLE_OK);
+    }
+}
+
+// The client keeps the request alive through its callback, which may submit or remove
+// requests, and lets it go as soon as the callback returns.
+void CurlManager::deliver(CurlRequest* request, long status, bool failed) {
+    engine::RefPtr<CurlRequest> keep(request);
+    RemoveCurlRequest(request);
+    request->finish(status, failed);
+    request->Complete();
+}
+
+void CurlManager::sendToServer(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
+                               const std::string& body, CurlType kind) {
+    std::fprintf(stderr, "sendCommand = %s\n", cmd.c_str());
+    AddCurlRequest(CurlRequest::createCommand(serverUrl_ + cmd, target, callback, body, kind, timeouts_));
+}
+
+void CurlManager::sendCommand(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
+                              const std::string& body) {
+    sendToServer(cmd, target, callback, body, CurlTypePost);
+}
+
+void CurlManager::sendCommandPut(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
+                                 const std::string& body) {
+    sendToServer(cmd, target, callback, body, CurlTypePut);
+}
+
+void CurlManager::sendCommandDel(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
+                                 const std::string& body) {
+    sendToServer(cmd, target, callback, body, CurlTypeDelete);
+}
+
+void CurlManager::urlSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback) {
+    AddCurlRequest(CurlRequest::createCommand(url, target, callback, std::string(), CurlTypePost, timeouts_));
+}
+
+void CurlManager::fileSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
+                                  int timeoutSwitch, engine::Ref* progressTarget, SEL_HttpResponse progressCallback,
+                                  const std::string& body) {
+    AddCurlRequest(CurlRequest::createDownload(url, target, callback, timeoutSwitch, progressTarget,
+                                               progressCallback, body, timeouts_));
+}

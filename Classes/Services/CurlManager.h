@@ -1,0 +1,67 @@
+#pragma once
+#include <curl/curl.h>
+
+#include <string>
+#include <vector>
+
+#include "CurlRequest.h"
+#include "engine/base/Ref.h"
+
+// The game's HTTP client: every transfer runs on one libcurl multi handle, driven once per
+// frame on the GL thread, and each finished request goes to its target's callback from there.
+class CurlManager : public engine::Ref {
+public:
+    static CurlManager* sharedManager();
+
+    // The per-frame step: starts the requests submitted since the last frame, performs the
+    // transfers once and delivers every finished one. The frame time is not used.
+    void update(float dt);
+
+    // The list takes the request over; its transfer starts in the next update. Null is ignored.
+    void AddCurlRequest(CurlRequest* request);
+    // Takes the request off the client without completing it.
+    void RemoveCurlRequest(CurlRequest* request);
+    CurlRequest* getRequestByCurl(CURL* handle) const;
+    std::size_t getRequestCount() const { return live_.size(); }
+
+    // The game server's base URL, ending with a slash; commands are appended to it directly.
+    void setServerUrl(const std::string& url) { serverUrl_ = url; }
+    const std::string& getServerUrl() const { return serverUrl_; }
+    void setTimeouts(const CurlTimeouts& timeouts) { timeouts_ = timeouts; }
+    const CurlTimeouts& getTimeouts() const { return timeouts_; }
+
+    // A command to the server: POST of the body, a GET when the body is empty.
+    void sendCommand(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
+                     const std::string& body = std::string());
+    void sendCommandPut(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
+                        const std::string& body);
+    void sendCommandDel(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
+                        const std::string& body);
+    // A GET of a full URL.
+    void urlSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback);
+    // A download of a full URL into memory; time-outs apply only when timeoutSwitch is above 0.
+    void fileSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
+                         int timeoutSwitch, engine::Ref* progressTarget, SEL_HttpResponse progressCallback,
+                         const std::string& body);
+
+private:
+    struct LiveRequest {
+        engine::RefPtr<CurlRequest> request;
+        bool joined = false;
+    };
+
+    CurlManager();
+    ~CurlManager() override;
+
+    void sendToServer(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
+                      const std::string& body, CurlType kind);
+    void startSubmitted();
+    void drainFinished();
+    void deliver(CurlRequest* request, long status, bool failed);
+
+    CURLM* multi_ = nullptr;
+    CURLSH* cookies_ = nullptr;
+    std::vector<LiveRequest> live_;
+    std::string serverUrl_;
+    CurlTimeouts timeouts_;
+};

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""HTTP server for the tests, bound to 127.0.0.1 on a free port.
+
+Prints "PORT <n>" once listening and stops when its standard input closes (the test process
+went away) or after ten minutes at most. Routes:
+  /status/<code>    that status with a short page
+  /slow?s=<sec>     headers and one byte at once, the rest of the body after <sec> seconds (max 30)
+  /loop             a redirect to itself; /count/loop answers how often it was asked
+  /redirect         a redirect to /echo
+  /garbage          bytes that are not HTTP, then the connection closes
+  /big?n=<bytes>    a body of that many bytes, byte i being i % 251
+  /cookie           sets the cookie "sid=abc123"
+  /file/<name>      the bytes of <name> in the folder given as the first argument, else 404
+  anything else     a JSON echo of the request: method, path, headers (lower-case names), body
+"""
+import json
+import os
+import sys
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qs, urlparse
+
+files_root = sys.argv[1] if len(sys.argv) > 1 else None
+counts = {}
+counts_lock = threading.Lock()
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def reply(self, status, body, headers=()):
+        self.send_response(status)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def handle_any(self):
+        length = int(self.headers.get("Content-Length", "0") or "0")
+        body = self.rfile.read(length) if length > 0 else b""
+        url = urlparse(self.path)
+        query = parse_qs(url.query)
+        route = url.path
+        with counts_lock:
+            counts[route] = counts.get(route, 0) + 1
+        if route.startswith("/status/"):
+            code = int(route[len("/status/"):])
+            self.reply(code, ("status %d page" % code).encode())
+        elif route == "/slow":
+            seconds = min(float(query.get("s", ["5"])[0]), 30.0)
+            self.send_response(200)
+            self.send_header("Content-Length", "2")
+            self.end_headers()
+            self.wfile.write(b"a")
+            self.wfile.flush()
+            time.sleep(seconds)
+            self.wfile.write(b"b")
+        elif route == "/loop":
+            self.reply(302, b"", [("Location", "/loop")])
+        elif route.startswith("/count/"):
+            with counts_lock:
+                count = counts.get("/" + route[len("/count/"):], 0)
+            self.reply(200, str(count).encode())
+        elif route == "/redirect":
+            self.reply(302, b"", [("Location", "/echo")])
+        elif route == "/garbage":
+            self.wfile.write(b"\x00\xffNOT HTTP AT ALL\r\n\x01\x02garbage")
+            self.close_connection = True
+        elif route == "/big":
+            n = int(query.get("n", ["0"])[0])
+            self.reply(200, bytes(i % 251 for i in range(n)))
+        elif route == "/cookie":
+            self.reply(200, b"ok", [("Set-Cookie", "sid=abc123; Path=/")])
+        elif route.startswith("/file/") and files_root:
+            path = os.path.join(files_root, os.path.basename(route))
+            if os.path.isfile(path):
+                with open(path, "rb") as f:
+                    self.reply(200, f.read())
+            else:
+                self.reply(404, b"missing")
+        else:
+            echo = {
+                "method": self.command,
+                "path": self.path,
+                "headers": {k.lower(): v for k, v in self.headers.items()},
+                "body": body.decode("utf-8", "replace"),
+            }
+            self.reply(200, json.dumps(echo).encode(), [("Content-Type", "application/json")])
+
+    do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = handle_any
+
+
+def main():
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+
+    def stop_when_parent_goes():
+        sys.stdin.read()
+        server.shutdown()
+
+    threading.Thread(target=stop_when_parent_goes, daemon=True).start()
+    threading.Timer(600, server.shutdown).start()
+    print("PORT %d" % server.server_address[1], flush=True)
+    server.serve_forever()
+    os._exit(0)
+
+
+if __name__ == "__main__":
+    main()

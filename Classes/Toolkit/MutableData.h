@@ -1,0 +1,27 @@
+#pragma once
+#include <cstddef>
+
+#include "engine/base/Ref.h"
+
+// A growable byte block (capacity in steps of 256 bytes), reference-counted like engine objects.
+class MutableData : public engine::Ref {
+public:
+    MutableData() = default;
+
+    // Replaces the contents by a copy of the bytes.
+    void initWithBytes(const void* bytes, int length);
+    void appendBytes(const void* bytes, int length);
+    // Copies length bytes from offset; false (nothing copied) when the range is not held.
+    bool getBytes(void* destination, int offset, int length) const;
+    unsigned char* getBytePtr() const { return bytes_; }
+    int getLength() const { return length_; }
+    int getCapacity() const { return capacity_; }
+
+protected:
+    ~MutableData() override;
+
+private:
+    unsigned char* bytes_ = nullptr;
+    int length_ = 0;
+    int capacity_ = 0;
+};

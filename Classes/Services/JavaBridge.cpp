@@ -1,0 +1,48 @@
+#include "JavaBridge.h"
+
+#include "DebugLog.h"
+#include "GlobleUnits.h"
+#include "JniHelper.h"
+
+namespace {
+const char* const kReportTag = "jniUtility";
+
+std::string& pluginPackage() {
+    static std::string path = "app/engine/plugin/";
+    return path;
+}
+
+void sendReportLine(const char* classPath, const char* method, const char* signature) {
+    callLogo(std::string(classPath) + method + signature);
+}
+}  // namespace
+
+const std::string& javaPluginPackage() { return pluginPackage(); }
+
+void setJavaPluginPackage(const std::string& path) { pluginPackage() = path; }
+
+std::string deviceUnitsClass() { return javaPluginPackage() + "DeviceUnits"; }
+
+void callLogo(const std::string& text) {
+    callStaticVoidMethod(deviceUnitsClass().c_str(), "checkNetData", text);
+}
+
+void callpay(int itemId) { GlobleUnits::getInstance()->payitemById(itemId); }
+
+void callStaticJavaMethod(const char* classPath, const char* method, const char* signature) {
+    debugLog(kReportTag, "class:%s method:%s param:%s", classPath, method, signature);
+    sendReportLine(classPath, method, signature);
+}
+
+void callStaticJavaMethodParamS(const char* classPath, const char* method, const char* signature,
+                                const std::string& value) {
+    debugLog(kReportTag, "class:%s method:%s param:%s value:%s", classPath, method, signature,
+             value.c_str());
+    sendReportLine(classPath, method, signature);
+}
+
+void callStaticJavaMethodParamI(const char* classPath, const char* method, const char* signature,
+                                int value) {
+    debugLog(kReportTag, "class:%s method:%s param:%s value:%d", classPath, method, signature, value);
+    sendReportLine(classPath, method, signature);
+}

@@ -1,0 +1,49 @@
+package com.zof.drimlox;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.security.MessageDigest;
+import java.security.NoSuchAlgorithmException;
+
+/** The device id, opening links and the reachability probe, for the game library. */
+public final class DeviceUtility {
+    private DeviceUtility() {}
+
+    /** Stable per machine: derived from the machine id, never the id itself. */
+    public static String getDeviceIdentifier() {
+        String seed = readFirstLine("/etc/machine-id");
+        if (seed == null) seed = readFirstLine("/var/lib/dbus/machine-id");
+        if (seed == null) seed = String.valueOf(System.getenv("HOSTNAME"));
+        try {
+            byte[] digest = MessageDigest.getInstance("SHA-256")
+                    .digest(("device:" + seed).getBytes(StandardCharsets.UTF_8));
+            StringBuilder hex = new StringBuilder();
+            for (int i = 0; i < 8; i++) hex.append(String.format("%02x", digest[i]));
+            return hex.toString();
+        } catch (NoSuchAlgorithmException e) {
+            return "";
+        }
+    }
+
+    /** The desktop opens nothing: the link is only written to the log. */
+    public static void jumpToURL(String url) {
+        System.err.println("jumpToURL (not opened): " + url);
+    }
+
+    public static boolean testServerReachability() {
+        return false;
+    }
+
+    public static native void tJava();
+
+    private static String readFirstLine(String path) {
+        try {
+            String text = Files.readString(Path.of(path)).trim();
+            return text.isEmpty() ? null : text;
+        } catch (IOException | SecurityException e) {
+            return null;
+        }
+    }
+}

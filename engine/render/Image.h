@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+// Pixels in memory: always 8-bit RGBA, rows top to bottom.
+class Image : public Ref {
+public:
+    Image() = default;
+
+    // Decodes a PNG of any colour type and depth; false on a missing or damaged file.
+    bool initWithImageFile(const std::string& path);
+    bool initWithImageData(const unsigned char* bytes, std::size_t length);
+    bool initWithRawData(const unsigned char* rgba, int width, int height);
+    // Reads back a rectangle of the current framebuffer (GL origin bottom-left).
+    bool initWithFramebuffer(int x, int y, int width, int height);
+
+    bool saveToFile(const std::string& path) const;
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    const unsigned char* getData() const { return pixels_.data(); }
+    std::size_t getDataLen() const { return pixels_.size(); }
+    // Pixel (x, y) counted from the top-left corner, as four bytes.
+    const unsigned char* pixelAt(int x, int y) const { return &pixels_[(std::size_t(y) * width_ + x) * 4]; }
+
+private:
+    std::vector<unsigned char> pixels_;
+    int width_ = 0, height_ = 0;
+};
+
+// Writes a rectangle of the current framebuffer to a PNG file.
+bool saveFramebufferToPng(const std::string& path, int x, int y, int width, int height);
+
+}  // namespace engine

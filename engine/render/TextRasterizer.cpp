@@ -1,0 +1,164 @@
+#include "engine/render/TextRasterizer.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "engine/render/FontRegistry.h"
+#include "engine/render/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+
+// One FreeType library and one face per font file for the life of the process.
+class FaceCache {
+public:
+    ~FaceCache() {
+        for (auto& entry : faces_) FT_Done_Face(entry.second);
+        if (library_) FT_Done_FreeType(library_);
+    }
+    FT_Face face(const std::string& file) {
+        if (!library_ && FT_Init_FreeType(&library_) != 0) return nullptr;
+        auto found = faces_.find(file);
+        if (found != faces_.end()) return found->second;
+        FT_Face face = nullptr;
+        if (FT_New_Face(library_, file.c_str(), 0, &face) != 0) return nullptr;
+        faces_[file] = face;
+        return face;
+    }
+
+private:
+    FT_Library library_ = nullptr;
+    std::map<std::string, FT_Face> faces_;
+};
+
+FaceCache& faceCache() {
+    static FaceCache cache;
+    return cache;
+}
+
+float glyphAdvance(FT_Face face, char32_t c) {
+    if (c == U'\n') return 0;
+    if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) != 0) return 0;
+    return static_cast<float>(face->glyph->advance.x) / 64.f;
+}
+
+void drawGlyph(FT_Face face, char32_t c, int penX, int baseline, TextBitmap& out) {
+    if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) return;
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    const int left = penX + face->glyph->bitmap_left;
+    const int top = baseline - face->glyph->bitmap_top;
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+        const int y = top + static_cast<int>(row);
+        if (y < 0 || y >= out.height) continue;
+        for (unsigned col = 0; col < bitmap.width; ++col) {
+            const int x = left + static_cast<int>(col);
+            if (x < 0 || x >= out.width) continue;
+            unsigned char& dst = out.alpha[std::size_t(y) * out.width + x];
+            dst = std::max(dst, bitmap.buffer[row * bitmap.pitch + col]);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::u32string> wrapText(const std::u32string& text, float maxWidth,
+                                     const std::function<float(char32_t)>& advance) {
+    std::vector<std::u32string> lines;
+    std::u32string line;
+    float width = 0;
+    // Where the current line may break: the length to keep, and where the next line resumes.
+    std::size_t breakKeep = 0, breakResume = 0;
+    bool canBreak = false;
+    auto finishLine = [&](std::u32string content) {
+        while (!content.empty() && isSpace(content.back())) content.pop_back();
+        lines.push_back(std::move(content));
+    };
+    for (char32_t c : text) {
+        if (c == U'\n') {
+            finishLine(line);
+            line.clear();
+            width = 0;
+            canBreak = false;
+            continue;
+        }
+        const float w = advance(c);
+        if (maxWidth > 0 && width + w > maxWidth && !line.empty() && !isSpace(c)) {
+            if (canBreak) {
+                std::u32string rest = line.substr(breakResume);
+                finishLine(line.substr(0, breakKeep));
+                line = rest;
+            } else {
+                finishLine(line);
+                line.clear();
+            }
+            width = 0;
+            for (char32_t kept : line) width += advance(kept);
+            canBreak = false;
+        }
+        if (isSpace(c) && line.empty() && !lines.empty()) continue;  // no leading blank after a wrap
+        // A break may fall before a CJK character, or after a space or CJK character.
+        if (isCjkCharacter(c) && !line.empty()) {
+            canBreak = true;
+            breakKeep = breakResume = line.size();
+        }
+        line.push_back(c);
+        width += w;
+        if (isSpace(c) || isCjkCharacter(c)) {
+            canBreak = true;
+            breakKeep = breakResume = line.size();
+        }
+    }
+    finishLine(line);
+    return lines;
+}
+
+bool rasterizeText(const std::string& utf8, const FontDefinition& font, TextBitmap& out) {
+    FT_Face face = faceCache().face(FontRegistry::getInstance()->fileForFont(font.fontName));
+    if (!face) return false;
+    const FT_UInt pixelSize = static_cast<FT_UInt>(std::max(1.f, std::round(font.fontSize)));
+    if (FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0) return false;
+    const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
+    const int lineHeight = static_cast<int>(face->size->metrics.height >> 6);
+
+    const std::u32string text = decodeUtf8(utf8);
+    const auto advance = [face](char32_t c) { return glyphAdvance(face, c); };
+    const std::vector<std::u32string> lines = wrapText(text, font.dimensions.width, advance);
+    std::vector<float> widths;
+    float textWidth = 0;
+    for (const auto& line : lines) {
+        float w = 0;
+        for (char32_t c : line) w += advance(c);
+        widths.push_back(w);
+        textWidth = std::max(textWidth, w);
+    }
+    const int textHeight = text.empty() ? 0 : lineHeight * static_cast<int>(lines.size());
+    out.width = std::max(1, static_cast<int>(std::ceil(font.dimensions.width > 0 ? font.dimensions.width : textWidth)));
+    out.height = std::max(1, static_cast<int>(std::ceil(font.dimensions.height > 0 ? font.dimensions.height : textHeight)));
+    out.alpha.assign(std::size_t(out.width) * out.height, 0);
+    if (text.empty()) return true;
+
+    int top = 0;
+    if (font.vAlignment == TextVAlignment::Center) top = (out.height - textHeight) / 2;
+    else if (font.vAlignment == TextVAlignment::Bottom) top = out.height - textHeight;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        float x = 0;
+        if (font.hAlignment == TextHAlignment::Center) x = (out.width - widths[i]) / 2;
+        else if (font.hAlignment == TextHAlignment::Right) x = out.width - widths[i];
+        const int baseline = top + static_cast<int>(i) * lineHeight + ascender;
+        for (char32_t c : lines[i]) {
+            drawGlyph(face, c, static_cast<int>(std::lround(x)), baseline, out);
+            x += advance(c);
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

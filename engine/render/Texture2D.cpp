@@ -1,0 +1,134 @@
+#include "engine/render/Texture2D.h"
+
+#include <set>
+
+#include "engine/render/GLState.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+namespace {
+
+std::set<Texture2D*>& liveTextures() {
+    static std::set<Texture2D*> textures;
+    return textures;
+}
+
+std::vector<unsigned char> whiteWithAlpha(const TextBitmap& bitmap) {
+    std::vector<unsigned char> rgba(bitmap.alpha.size() * 4, 255);
+    for (std::size_t i = 0; i < bitmap.alpha.size(); ++i) rgba[i * 4 + 3] = bitmap.alpha[i];
+    return rgba;
+}
+
+}  // namespace
+
+Texture2D::Texture2D() { liveTextures().insert(this); }
+
+Texture2D::~Texture2D() {
+    liveTextures().erase(this);
+    deleteName();
+}
+
+void Texture2D::deleteName() {
+    if (name_) gl::deleteTexture(name_);
+    name_ = 0;
+}
+
+bool Texture2D::upload(const unsigned char* rgba, int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    deleteName();
+    glGenTextures(1, &name_);
+    gl::bindTexture2D(name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    width_ = width;
+    height_ = height;
+    // Sizes need not be powers of two on ES 2 when the texture clamps and has no mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (antiAlias_) setAntiAliasTexParameters();
+    else setAliasTexParameters();
+    return true;
+}
+
+bool Texture2D::initWithData(const unsigned char* rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) return false;
+    pixels_.assign(rgba, rgba + std::size_t(width) * height * 4);
+    source_ = Source::Pixels;
+    return upload(pixels_.data(), width, height);
+}
+
+bool Texture2D::initWithImage(const Image* image) {
+    return image && initWithData(image->getData(), image->getWidth(), image->getHeight());
+}
+
+bool Texture2D::initWithFile(const std::string& path) {
+    Image image;
+    if (!image.initWithImageFile(path)) return false;
+    source_ = Source::File;
+    path_ = path;
+    pixels_.clear();
+    return upload(image.getData(), image.getWidth(), image.getHeight());
+}
+
+bool Texture2D::initWithString(const std::string& text, const FontDefinition& font) {
+    TextBitmap bitmap;
+    if (!rasterizeText(text, font, bitmap)) return false;
+    source_ = Source::Text;
+    text_ = text;
+    font_ = font;
+    pixels_.clear();
+    const std::vector<unsigned char> rgba = whiteWithAlpha(bitmap);
+    return upload(rgba.data(), bitmap.width, bitmap.height);
+}
+
+bool Texture2D::initEmpty(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    source_ = Source::Empty;
+    pixels_.clear();
+    const std::vector<unsigned char> clear(std::size_t(width) * height * 4, 0);
+    return upload(clear.data(), width, height);
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    antiAlias_ = true;
+    if (!name_) return;
+    gl::bindTexture2D(name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void Texture2D::setAliasTexParameters() {
+    antiAlias_ = false;
+    if (!name_) return;
+    gl::bindTexture2D(name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+bool Texture2D::reload() {
+    switch (source_) {
+    case Source::File: return initWithFile(path_);
+    case Source::Pixels: return upload(pixels_.data(), width_, height_);
+    case Source::Text: {
+        const std::string text = text_;
+        const FontDefinition font = font_;
+        return initWithString(text, font);
+    }
+    case Source::Empty: return initEmpty(width_, height_);
+    case Source::None: return false;
+    }
+    return false;
+}
+
+void Texture2D::reloadAll() {
+    for (Texture2D* texture : liveTextures()) texture->reload();
+}
+
+void Texture2D::forgetAllGLObjects() {
+    for (Texture2D* texture : liveTextures()) texture->forgetGLObject();
+}
+
+std::size_t Texture2D::liveCount() { return liveTextures().size(); }
+
+}  // namespace engine

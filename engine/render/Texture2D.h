@@ -1,0 +1,67 @@
+#pragma once
+#include <GLES2/gl2.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace engine {
+
+class Image;
+
+// A GL texture that knows where its pixels came from, so that it can upload them again
+// into a new GL name after the context was re-created: file textures read their file,
+// text textures lay out their text again, others keep a copy of their pixels. Every live
+// texture is registered, cached or not (a label owns its own).
+class Texture2D : public Ref {
+public:
+    Texture2D();
+    ~Texture2D() override;
+
+    // RGBA8 pixels, rows top to bottom; the texture keeps a copy for reloading.
+    bool initWithData(const unsigned char* rgba, int width, int height);
+    bool initWithImage(const Image* image);
+    // Reads a PNG; reloads come from the same file.
+    bool initWithFile(const std::string& path);
+    // White text whose alpha is the glyph coverage, tinted by the vertex colour when drawn.
+    bool initWithString(const std::string& text, const FontDefinition& font);
+    // Uninitialised pixels (a render target); reloads make it again, cleared.
+    bool initEmpty(int width, int height);
+
+    GLuint getName() const { return name_; }
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    const std::string& getPath() const { return path_; }
+
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+
+    // Makes a new GL name from the recorded source.
+    bool reload();
+    // The context died: drop the name without deleting it.
+    void forgetGLObject() { name_ = 0; }
+
+    static void reloadAll();
+    static void forgetAllGLObjects();
+    static std::size_t liveCount();
+
+private:
+    enum class Source { None, File, Pixels, Text, Empty };
+    bool upload(const unsigned char* rgba, int width, int height);
+    void deleteName();
+
+    GLuint name_ = 0;
+    int width_ = 0, height_ = 0;
+    bool antiAlias_ = true;
+    Source source_ = Source::None;
+    std::string path_;
+    std::string text_;
+    FontDefinition font_;
+    std::vector<unsigned char> pixels_;
+};
+
+}  // namespace engine

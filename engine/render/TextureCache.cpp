@@ -1,0 +1,65 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/render/AssetPath.h"
+
+namespace engine {
+
+namespace {
+TextureCache* instance = nullptr;
+}
+
+TextureCache* TextureCache::getInstance() {
+    if (!instance) instance = new TextureCache();
+    return instance;
+}
+
+void TextureCache::destroyInstance() {
+    delete instance;
+    instance = nullptr;
+}
+
+std::string TextureCache::keyFor(const std::string& path) const { return resolveAssetPath(path); }
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    if (path.empty()) return nullptr;
+    const std::string key = keyFor(path);
+    if (Texture2D* found = textureForKey(key)) return found;
+    auto* texture = new Texture2D();
+    if (key.empty() || !texture->initWithFile(key)) {
+        texture->release();
+        return nullptr;
+    }
+    textures_[key] = RefPtr<Texture2D>(texture);
+    texture->release();
+    return texture;
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& path) const {
+    auto found = textures_.find(path);
+    if (found == textures_.end()) found = textures_.find(keyFor(path));
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::addTexture(Texture2D* texture, const std::string& key) {
+    if (texture) textures_[key] = RefPtr<Texture2D>(texture);
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end();)
+        it = it->second.get() == texture ? textures_.erase(it) : std::next(it);
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) {
+    if (textures_.erase(path) == 0) textures_.erase(keyFor(path));
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();)
+        it = it->second->referenceCount() == 1 ? textures_.erase(it) : std::next(it);
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::reloadAllTextures() { Texture2D::reloadAll(); }
+
+}  // namespace engine

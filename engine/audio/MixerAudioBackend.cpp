@@ -25,7 +25,6 @@ Data* loadCached(std::unordered_map<std::string, Data*>& cache, const std::strin
 
 }  // namespace
 
-
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "audio: %s\n", SDL_GetError());

@@ -1,6 +1,11 @@
 #include "engine/render/GLState.h"
 
+#include "engine/render/QuadBatch.h"
+
 namespace engine::gl {
+
+// Every state change first draws the pending batch: its quads were meant for the old state,
+// and whoever changes state is about to draw something that must land after them.
 
 namespace {
 
@@ -23,6 +28,7 @@ unsigned drawsLastFrame = 0;
 void invalidateStateCache() { cache = StateCache{}; }
 
 void useProgram(GLuint program) {
+    quadbatch::flush();
     if (cache.program == program) return;
     glUseProgram(program);
     cache.program = program;
@@ -34,6 +40,7 @@ void deleteProgram(GLuint program) {
 }
 
 void bindTexture2D(GLuint texture) {
+    quadbatch::flush();
     if (cache.texture == texture) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -46,6 +53,7 @@ void deleteTexture(GLuint texture) {
 }
 
 void blendFunc(GLenum src, GLenum dst) {
+    quadbatch::flush();
     const BlendFunc wanted{src, dst};
     if (cache.blend == wanted) return;
     if (src == GL_ONE && dst == GL_ZERO) {
@@ -58,6 +66,7 @@ void blendFunc(GLenum src, GLenum dst) {
 }
 
 void enableVertexAttribs(unsigned flags) {
+    quadbatch::flush();
     const bool known = cache.attribs != kUnknown;
     for (GLuint index = 0; index < 3; ++index) {
         const unsigned bit = 1u << index;

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -30,10 +30,9 @@ void reportPngWarning(png_structp, png_const_charp) {}
 }  // namespace
 
 bool Image::initWithImageFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    bool ok = false;
+    const std::string bytes = FileUtils::getInstance()->getFileData(path, &ok);
+    return ok && initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 bool Image::initWithImageData(const unsigned char* bytes, std::size_t length) {

@@ -1,6 +1,6 @@
 #include "engine/render/TextureCache.h"
 
-#include "engine/render/AssetPath.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ void TextureCache::destroyInstance() {
     instance = nullptr;
 }
 
-std::string TextureCache::keyFor(const std::string& path) const { return resolveAssetPath(path); }
+std::string TextureCache::keyFor(const std::string& path) const { return FileUtils::getInstance()->fullPathForFilename(path); }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;

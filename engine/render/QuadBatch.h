@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/base/Mat4.h"
+#include "engine/render/GLState.h"
+#include "engine/render/VertexTypes.h"
+
+namespace engine {
+
+class GLProgram;
+class Texture2D;
+
+// Collects the quads of consecutive draws that share texture, program and blend function and
+// draws them in one call. Quads go in already transformed to world space, so neighbours in
+// the draw order batch whatever their nodes. Anything that draws by other means, or changes
+// GL state the batch relies on, flushes first: the GL state helpers do so on their own.
+namespace quadbatch {
+
+// Appends quads given in a node's space, transformed by that node's world transform.
+void add(Texture2D* texture, GLProgram* program, const BlendFunc& blend, const V3F_C4B_T2F_Quad* quads,
+         std::size_t count, const Mat4& transform);
+// Draws what is pending.
+void flush();
+std::size_t pendingQuads();
+
+}  // namespace quadbatch
+}  // namespace engine

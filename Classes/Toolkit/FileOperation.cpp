@@ -11,6 +11,7 @@
 
 #include "CryptoKeys.h"
 #include "MD5.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -98,6 +99,11 @@ bool FileOperation::createDirectory(const std::string& path) {
     if (mkdir(path.c_str(), 0777) != 0) return errno == EEXIST;
     (void)chmod(path.c_str(), 0777);
     return true;
+}
+
+std::string FileOperation::getFileByName(const std::string& name) {
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + name;
+    return engine::FileUtils::getInstance()->getFileData(path);
 }
 
 int FileOperation::removeFile(const std::string& path) {

@@ -33,6 +33,8 @@ public:
     static bool checkDirectory(const std::string& path);
     // Creates the directory with mode 0777; true when created or already there.
     static bool createDirectory(const std::string& path);
+    // The whole file at the writable directory + name; empty when it cannot be read.
+    static std::string getFileByName(const std::string& name);
     // 0 when the file was absent or removed, -1 when removal failed.
     static int removeFile(const std::string& path);
 

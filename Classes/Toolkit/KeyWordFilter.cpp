@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileUtils.h"
+
 namespace {
 
 _Node* childWith(const _Node* parent, char c) {
@@ -24,6 +26,14 @@ void freeTree(_Node* node) {
 }
 
 }  // namespace
+
+bool KeyWordFilter::init() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = files->fullPathForFilename("warn.txt");
+    if (path.empty()) return false;
+    const std::string words = files->getFileData(path);
+    return loadWords(words.data(), words.size());
+}
 
 bool KeyWordFilter::loadWords(const char* bytes, size_t length) {
     if (length == 0) return false;

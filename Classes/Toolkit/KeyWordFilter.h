@@ -23,6 +23,9 @@ public:
     KeyWordFilter(const KeyWordFilter&) = delete;
     KeyWordFilter& operator=(const KeyWordFilter&) = delete;
 
+    // Reads the asset "warn.txt" (through the engine's file search) into the tree; false when it
+    // is missing or empty.
+    bool init();
     // Builds the tree from a word list: a word is added when its comma is read (text after the
     // last comma is no word), empty words and words over 99 bytes are skipped. False when the
     // list is empty.

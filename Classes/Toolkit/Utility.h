@@ -2,10 +2,21 @@
 #include <cstdint>
 #include <string>
 
-// Static helpers: the text of every number shown, the 亿 / 万 split, the HMAC text of the
-// server tokens and UTF-8 length and cut operations.
+namespace engine {
+class Array;
+class Dictionary;
+}  // namespace engine
+
+// Static helpers: the enciphered configuration readers, the text of every number shown, the
+// 亿 / 万 split, the HMAC text of the server tokens and UTF-8 length and cut operations.
 class Utility {
 public:
+    // Reads the named asset (through the engine's file search), deciphers its whole blocks with
+    // CryptoKey (the n mod 16 tail is plain) and parses the property list held in memory.
+    // Autoreleased; null when the asset is missing or holds no container of that kind.
+    static engine::Dictionary* createDictionaryWithCryptoFile(const char* name);
+    static engine::Array* createArrayWithCryptoFile(const char* name);
+
     // "0" for 0; the digits of the magnitude, after " - " when negative: -25 gives " - 25".
     static std::string intToString(int32_t n);
     // Splits n into 亿 (10^8), 万 (10^4) and the rest; up to 9999 (and below 0) all is rest.

@@ -18,9 +18,7 @@ CurlManager::CurlManager() {
 }
 
 CurlManager::~CurlManager() {
-    for (LiveRequest& live : live_)
-        if (live.joined) curl_multi_remove_handle(multi_, live.request->getHandle());
-    live_.clear();
+    RemoveAllCurlRequest();
     if (multi_) curl_multi_cleanup(multi_);
     if (cookies_) curl_share_cleanup(cookies_);
 }
@@ -44,6 +42,12 @@ void CurlManager::RemoveCurlRequest(CurlRequest* request) {
     if (found == live_.end()) return;
     if (found->joined) curl_multi_remove_handle(multi_, request->getHandle());
     live_.erase(found);
+}
+
+void CurlManager::RemoveAllCurlRequest() {
+    for (LiveRequest& live : live_)
+        if (live.joined) curl_multi_remove_handle(multi_, live.request->getHandle());
+    live_.clear();
 }
 
 CurlRequest* CurlManager::getRequestByCurl(CURL* handle) const {

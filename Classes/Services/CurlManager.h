@@ -21,6 +21,7 @@ public:
     void AddCurlRequest(CurlRequest* request);
     // Takes the request off the client without completing it.
     void RemoveCurlRequest(CurlRequest* request);
+    void RemoveAllCurlRequest();
     CurlRequest* getRequestByCurl(CURL* handle) const;
     std::size_t getRequestCount() const { return live_.size(); }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <sstream>
 
 CurlManager* CurlManager::sharedManager() {
     static CurlManager* instance = new CurlManager();
@@ -127,4 +129,36 @@ void CurlManager::fileSendComment(const std::string& url, engine::Ref* target, S
                                   const std::string& body) {
     AddCurlRequest(CurlRequest::createDownload(url, target, callback, timeoutSwitch, progressTarget,
                                                progressCallback, body, timeouts_));
+}
+
+std::string CurlManager::printCookie(CURL* handle) {
+    std::printf("Cookies, curl knows:\n");
+    curl_slist* cookies = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_COOKIELIST, &cookies) != CURLE_OK) return std::string();
+    std::string result;
+    for (curl_slist* line = cookies; line; line = line->next) {
+        std::vector<std::string> fields;
+        std::istringstream in(line->data);
+        for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+        if (fields.size() >= 7) result = fields[5] + "=" + fields[6];  // a short line is no cookie
+    }
+    curl_slist_free_all(cookies);
+    return result;
+}
+
+std::string CurlManager::urlencode(const std::string& text) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        bool kept = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                    (c != 0 && std::strchr("~!*()'", c));
+        if (kept) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }

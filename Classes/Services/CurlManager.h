@@ -45,6 +45,11 @@ public:
                          int timeoutSwitch, engine::Ref* progressTarget, SEL_HttpResponse progressCallback,
                          const std::string& body);
 
+    // "name=value" of the last cookie the handle knows (printed under a heading), "" when none.
+    static std::string printCookie(CURL* handle);
+    // Keeps digits, ASCII letters and ~ ! * ( ) ' and writes every other byte as %xx.
+    static std::string urlencode(const std::string& text);
+
 private:
     struct LiveRequest {
         engine::RefPtr<CurlRequest> request;

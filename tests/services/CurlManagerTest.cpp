@@ -159,6 +159,22 @@ TEST_F(CurlManagerTest, CookiesAreKeptBetweenRequests) {
     EXPECT_EQ(parseJson(later.response)["headers"]["cookie"].asString(), "sid=abc123");
 }
 
+class CookieReader : public CurlRecorder {
+public:
+    void onDoneReadCookie(CurlRequest* request) {
+        cookie = CurlManager::printCookie(request->getHandle());
+        onDone(request);
+    }
+    std::string cookie;
+};
+
+TEST_F(CurlManagerTest, PrintCookieGivesTheNameAndValueTheHandleKnows) {
+    CookieReader reader;
+    client->sendCommand("cookie", &reader, httpresponse_selector(CookieReader::onDoneReadCookie));
+    runFrames([&] { return !reader.results.empty(); });
+    EXPECT_EQ(reader.cookie, "sid=abc123");
+}
+
 // A request submitted from a callback starts in a later frame, even from a progress step,
 // where libcurl itself refuses new transfers.
 class Chainer : public CurlRecorder {
@@ -181,6 +197,16 @@ TEST_F(CurlManagerTest, RequestsSubmittedInsideCallbacksStillComplete) {
     ASSERT_EQ(chainer.results.size(), 2u);
     for (const CurlResult& result : chainer.results) EXPECT_EQ(result.status, 200);
     EXPECT_EQ(client->getRequestCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CurlManagerTextTest, UrlencodeKeepsOnlyAlphanumericsAndAFewMarks) {
+    EXPECT_EQ(CurlManager::urlencode("aZ09~!*()'"), "aZ09~!*()'");
+    EXPECT_EQ(CurlManager::urlencode("a b-_.&/"), "a%20b%2d%5f%2e%26%2f");
+    EXPECT_EQ(CurlManager::urlencode(std::string("\0\xff", 2)), "%00%ff");
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include "AdvertManager.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "AdvertArchive.h"
+#include "AdvertScript.h"
+#include "AdvertSignature.h"
+#include "DownFileManager.h"
+#include "FileOperation.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/platform/FileUtils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const char kArchiveName[] = "update.zip";
+const char kSignatureName[] = "update.zip.sig";
+}  // namespace
+
+AdvertManager* AdvertManager::create(const std::string& writablePath) {
+    auto* manager = new AdvertManager(writablePath);
+    manager->autorelease();
+    return manager;
+}
+
+AdvertManager::AdvertManager() : AdvertManager(engine::FileUtils::getInstance()->getWritablePath()) {}
+
+AdvertManager::AdvertManager(const std::string& writablePath)
+    : writablePath_(writablePath), folder_(writablePath + "advert/"), publicKey_(AdvertSignature::defaultPublicKey()) {
+    if (!FileOperation::checkDirectory(folder_)) FileOperation::createDirectory(folder_);
+}
+
+AdvertManager::~AdvertManager() {
+    if (worker_.joinable()) worker_.join();
+}
+
+AdvertManager::Check AdvertManager::checkVersion(const std::string& announcedVersion, const std::string& advertUrl) {
+    if (busy_) return Check::Busy;
+    loadLocalAdvert();
+    serverVersion_ = announcedVersion.empty() ? "0.0" : announcedVersion;
+    if (localVersion_ != serverVersion_) {
+        busy_ = true;
+        advertUrl_ = advertUrl;
+        DownFileManager::shareManager()->downFileFromServer(advertUrl_.c_str(), kArchiveName, this,
+                                                            httpresponse_selector(AdvertManager::updateFileDownComplate));
+        return Check::Downloading;
+    }
+    if (localVersion_ == "0.0") return Check::NothingToDo;
+    return AdvertScript::run(folder_ + "advert.lua") ? Check::ScriptRan : Check::ScriptFailed;
+}
+
+void AdvertManager::loadLocalAdvert() {
+    std::string path = folder_ + "update.plist";
+    if (!FileOperation::checkFile(path)) return;
+    if (engine::Dictionary* plist = engine::Dictionary::createWithContentsOfFile(path))
+        localVersion_ = plist->valueForKey("version")->getString();
+}
+
+void AdvertManager::updateFileDownComplate(CurlRequest* request) {
+    if (request->getFailed() || request->getDownloadSize() == 0) return dropDownload();
+    archive_.assign(request->getDownloadBuffer(), static_cast<size_t>(request->getDownloadSize()));
+    DownFileManager::shareManager()->downFileFromServer(advertUrl_.c_str(), kSignatureName, this,
+                                                        httpresponse_selector(AdvertManager::signatureDownComplete));
+}
+
+// An archive that is not signed by the advert server is dropped before it touches the disk.
+void AdvertManager::signatureDownComplete(CurlRequest* request) {
+    std::string signature(request->getDownloadBuffer(), static_cast<size_t>(request->getDownloadSize()));
+    if (request->getFailed() || request->getStatus() != 200 ||
+        !AdvertSignature::verify(archive_, signature, publicKey_))
+        return dropDownload();
+
+    std::string staged = writablePath_ + "advert.new.zip";
+    std::FILE* file = std::fopen(staged.c_str(), "wb");
+    bool saved = file && std::fwrite(archive_.data(), 1, archive_.size(), file) == archive_.size();
+    if (file) saved = std::fclose(file) == 0 && saved;
+    archive_.clear();
+    if (!saved) {
+        std::remove(staged.c_str());
+        return dropDownload();
+    }
+    if (worker_.joinable()) worker_.join();  // the last worker has ended: it cleared the busy flag
+    worker_ = std::thread(&AdvertManager::workingThread, this);
+}
+
+void AdvertManager::dropDownload() {
+    archive_.clear();
+    busy_ = false;
+}
+
+// The worker unpacks into a staging folder and swaps it in whole, so the package on disk is
+// the old one or the new one, never a mix; on any failure the disk is left as it was.
+void AdvertManager::workingThread() {
+    const std::string archive = writablePath_ + "advert.new.zip";
+    const std::string staging = writablePath_ + "advert.new/";
+    std::error_code error;
+    fs::remove_all(staging, error);
+    bool installed = fs::create_directory(staging, error) && AdvertArchive::uncompress(archive, staging);
+    if (installed) {
+        fs::rename(archive, staging + kArchiveName, error);
+        installed = !error && swapIn(staging);
+    }
+    if (!installed) {
+        fs::remove_all(staging, error);
+        fs::remove(archive, error);
+    }
+    busy_ = false;
+}
+
+bool AdvertManager::swapIn(const std::string& staging) {
+    const fs::path current = writablePath_ + "advert";
+    const fs::path previous = writablePath_ + "advert.old";
+    std::error_code error;
+    fs::remove_all(previous, error);
+    fs::rename(current, previous, error);
+    if (error) return false;
+    fs::rename(fs::path(staging).parent_path(), current, error);
+    if (error) {
+        fs::rename(previous, current, error);
+        return false;
+    }
+    fs::remove_all(previous, error);
+    return true;
+}

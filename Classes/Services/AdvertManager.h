@@ -1,0 +1,59 @@
+#pragma once
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "CurlRequest.h"
+#include "Singleton.h"
+#include "engine/base/Ref.h"
+
+// Keeps the advert package ("update.plist", "advert.lua" and their files in the folder
+// "advert/" of the writable directory) at the version the game server announces, and runs
+// its script. A new package is fetched with its signature, checked, unpacked on a worker
+// thread into a staging folder and swapped in whole; while that goes on, checks do nothing.
+class AdvertManager : public engine::Ref, public Singleton<AdvertManager> {
+public:
+    enum class Check { Downloading, ScriptRan, ScriptFailed, NothingToDo, Busy };
+
+    // An updater over the given writable directory (ending with a separator); the game's own,
+    // GetInstance(), works in the engine's writable directory.
+    static AdvertManager* create(const std::string& writablePath);
+
+    const char* getLocalAdvertFolder() const { return folder_.c_str(); }
+    const std::string& getLocalVersion() const { return localVersion_; }
+    // True from the start of a download until its package is installed or dropped.
+    bool isBusy() const { return busy_; }
+    // The Ed25519 key (64 hex digits) archives must be signed with; the build setting by default.
+    void setPublicKey(const std::string& hex) { publicKey_ = hex; }
+
+    // The check against the announced version and the server's advert URL: another version
+    // (older or newer) fetches advertUrl + "update.zip"; the same one, unless "0.0", runs the
+    // package's script.
+    Check checkVersion(const std::string& announcedVersion, const std::string& advertUrl);
+    // Reads the local version from "update.plist"; a missing file leaves it as it was.
+    void loadLocalAdvert();
+
+    void updateFileDownComplate(CurlRequest* request);
+    void signatureDownComplete(CurlRequest* request);
+
+protected:
+    friend class Singleton<AdvertManager>;
+    AdvertManager();
+    explicit AdvertManager(const std::string& writablePath);
+    ~AdvertManager() override;
+
+private:
+    void workingThread();
+    bool swapIn(const std::string& staging);
+    void dropDownload();
+
+    std::thread worker_;
+    std::string localVersion_ = "0.0";
+    std::string serverVersion_;
+    std::string writablePath_;
+    std::string folder_;
+    std::string advertUrl_;
+    std::string archive_;
+    std::string publicKey_;
+    std::atomic<bool> busy_{false};
+};

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "AdvertScript.h"
+#include "TempDir.h"
+
+namespace {
+
+bool runScript(const std::string& source) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("advert.lua"), source);
+    return AdvertScript::run(dir.file("advert.lua"));
+}
+
+TEST(AdvertScriptTest, ScriptsGetTheBindingAndPureLibrariesButNoWayOut) {
+    EXPECT_TRUE(runScript(R"(
+        assert(type(LuaF) == "table" and type(LuaF.curlWeb) == "function")
+        assert(string.format("%d", 3) == "3" and table.concat({1, 2}) == "12" and math.floor(1.5) == 1)
+        for _, name in ipairs({"os", "io", "package", "debug", "require", "module", "dofile", "loadfile",
+                               "load", "loadstring", "getfenv", "setfenv", "newproxy", "collectgarbage"}) do
+            assert(_G[name] == nil, name)
+        end
+        assert(string.dump == nil)
+    )"));
+}
+
+TEST(AdvertScriptTest, ErrorsMissingFilesAndPrecompiledChunksFail) {
+    EXPECT_FALSE(runScript("error('advert broke')"));
+    EXPECT_FALSE(runScript("this is not lua"));
+    EXPECT_FALSE(runScript("\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00"));
+    EXPECT_FALSE(AdvertScript::run("/nonexistent/advert.lua"));
+}
+
+}  // namespace

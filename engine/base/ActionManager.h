@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+// Steps every running action once per tick, targets in the order in which each got its first
+// action. An action added at any point is first stepped by the next tick, with its full dt.
+// The manager holds its actions; it holds a target only while stepping its actions.
+class ActionManager : public Ref {
+public:
+    ActionManager() = default;
+
+    void update(float dt);
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, Node* target) const;
+    size_t numberOfRunningActionsInTarget(Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+
+private:
+    struct Running {
+        RefPtr<Action> action;
+        uint64_t firstTick;
+        bool dead = false;
+    };
+    struct ActionTarget {
+        Node* target;
+        std::vector<Running> actions;
+        bool paused = false;
+        bool dead = false;
+    };
+
+    ActionTarget* find(Node* target) const;
+    void markDead(ActionTarget* entry, Running& running);
+    void compact();
+
+    std::vector<std::unique_ptr<ActionTarget>> targets_;
+    std::unordered_map<Node*, ActionTarget*> index_;
+    uint64_t ticks_ = 0;
+    bool stepping_ = false;
+    bool needsCompaction_ = false;
+};
+
+}  // namespace engine

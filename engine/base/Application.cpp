@@ -1,0 +1,19 @@
+#include "engine/base/Application.h"
+
+namespace engine {
+
+namespace {
+Application* current = nullptr;
+}
+
+Application::Application() { current = this; }
+
+Application::~Application() {
+    if (current == this) current = nullptr;
+}
+
+Application* Application::getInstance() { return current; }
+
+bool Application::run() { return applicationDidFinishLaunching(); }
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/base/Director.h"
+
+namespace engine {
+
+bool Scene::init() {
+    ignoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+}  // namespace engine

@@ -199,6 +199,13 @@ TEST_F(CurlManagerTest, RequestsSubmittedInsideCallbacksStillComplete) {
     EXPECT_EQ(client->getRequestCount(), 0u);
 }
 
+TEST_F(CurlManagerTest, ARequestWithoutATargetCompletesSilently) {
+    client->sendCommand("echo", nullptr, nullptr, "x=1");
+    EXPECT_EQ(client->getRequestCount(), 1u);
+    runFrames([&] { return client->getRequestCount() == 0; });
+    EXPECT_EQ(client->getRequestCount(), 0u);
+}
+
 }  // namespace
 
 namespace {

@@ -5,16 +5,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 #include "LuaBinding.h"
+#include "engine/script/ScriptEngine.h"
 
 namespace {
-
-void openLibrary(lua_State* state, lua_CFunction opener) {
-    lua_pushcfunction(state, opener);
-    lua_call(state, 0, 0);
-}
 
 void clearGlobal(lua_State* state, const char* name) {
     lua_pushnil(state);
@@ -28,29 +23,24 @@ bool report(const std::string& path, const char* problem) {
 
 }  // namespace
 
+// The engine's state without system libraries still loads code and files (require, dofile,
+// loadstring, all of which take precompiled chunks), so those go too.
 bool AdvertScript::run(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return report(path, "cannot be opened");
     std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!source.empty() && source[0] == LUA_SIGNATURE[0]) return report(path, "is precompiled");
 
-    std::unique_ptr<lua_State, decltype(&lua_close)> owner(luaL_newstate(), &lua_close);
-    lua_State* state = owner.get();
-    if (!state) return report(path, "no memory for a script state");
-    openLibrary(state, luaopen_base);
-    openLibrary(state, luaopen_string);
-    openLibrary(state, luaopen_table);
-    openLibrary(state, luaopen_math);
-    for (const char* loader : {"dofile", "loadfile", "load", "loadstring", "require", "module", "getfenv", "setfenv",
-                               "newproxy", "collectgarbage", "gcinfo"})
+    engine::RefPtr<engine::ScriptEngine> script(engine::ScriptEngine::create(engine::LuaLibraries::WithoutSystem));
+    if (!script) return report(path, "no memory for a script state");
+    lua_State* state = script->getLuaState();
+    for (const char* loader : {"dofile", "loadfile", "load", "loadstring", "require", "module", "package", "getfenv",
+                               "setfenv", "newproxy", "collectgarbage", "gcinfo"})
         clearGlobal(state, loader);
     lua_getglobal(state, "string");
     lua_pushnil(state);
     lua_setfield(state, -2, "dump");
     lua_pop(state, 1);
     tolua_game_open(state);
-
-    if (luaL_loadbuffer(state, source.data(), source.size(), "@advert.lua") != 0 || lua_pcall(state, 0, 0, 0) != 0)
-        return report(path, lua_tostring(state, -1));
-    return true;
+    return script->executeString(source) == 0;
 }

@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
-// Runs the downloaded advert script in a Lua state of its own that holds the game's binding
-// and the pure libraries (base, string, table, math) but no os, io, package or debug, and no
-// way to load further code or files. Precompiled chunks are refused: Lua does not verify them.
+// Runs the downloaded advert script in a script engine of its own that holds the game's
+// binding and the pure libraries (base, string, table, math) but no os, io, package or debug,
+// and no way to load further code or files. Precompiled chunks are refused: Lua does not
+// verify them.
 class AdvertScript {
 public:
     // True when the script ran to its end; a missing file, a refused chunk or a script error

@@ -2,6 +2,7 @@
 
 #include "AdvertScript.h"
 #include "TempDir.h"
+#include "engine/base/AutoreleasePool.h"
 
 namespace {
 
@@ -11,7 +12,13 @@ bool runScript(const std::string& source) {
     return AdvertScript::run(dir.file("advert.lua"));
 }
 
-TEST(AdvertScriptTest, ScriptsGetTheBindingAndPureLibrariesButNoWayOut) {
+// The script's engine goes with the frame's release pool.
+class AdvertScriptTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
+};
+
+TEST_F(AdvertScriptTest, ScriptsGetTheBindingAndPureLibrariesButNoWayOut) {
     EXPECT_TRUE(runScript(R"(
         assert(type(LuaF) == "table" and type(LuaF.curlWeb) == "function")
         assert(string.format("%d", 3) == "3" and table.concat({1, 2}) == "12" and math.floor(1.5) == 1)
@@ -23,7 +30,7 @@ TEST(AdvertScriptTest, ScriptsGetTheBindingAndPureLibrariesButNoWayOut) {
     )"));
 }
 
-TEST(AdvertScriptTest, ErrorsMissingFilesAndPrecompiledChunksFail) {
+TEST_F(AdvertScriptTest, ErrorsMissingFilesAndPrecompiledChunksFail) {
     EXPECT_FALSE(runScript("error('advert broke')"));
     EXPECT_FALSE(runScript("this is not lua"));
     EXPECT_FALSE(runScript("\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00"));

@@ -1,10 +1,15 @@
 #include "SHA1.h"
 
+#include "SHA1Hardware.h"
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 namespace {
+
+// Whole blocks go through the processor's SHA extensions when it has them.
+const bool kHardware = sha1hw::available();
 
 inline uint32_t rol(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
@@ -71,6 +76,11 @@ void CSHA1::Update(const unsigned char* data, size_t length) {
         i = kBlockSize - index;
         std::memcpy(&m_buffer[index], data, i);
         Transform(m_state, m_buffer);
+        const size_t blocks = (length - i) / kBlockSize;
+        if (kHardware) {
+            sha1hw::transform(m_state, &data[i], blocks);
+            i += blocks * kBlockSize;
+        }
         for (; i + kBlockSize <= length; i += kBlockSize) Transform(m_state, &data[i]);
         index = 0;
     }

@@ -1,0 +1,63 @@
+#pragma once
+#include "RankInfo.h"
+#include "Singleton.h"
+#include "XmlFile.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The save manager: the player file "user.xml" with its enciphered copy and sidecar, the name
+// file "name.xml" and the rank file "rank.xml", all in the engine's writable directory.
+// GL thread only.
+class DataManager : public Singleton<DataManager> {
+public:
+    DataManager();
+    ~DataManager() override;
+
+    // Start-up: loads a valid save into UserInfo, or keeps the old files as ".bak" and starts a
+    // new player; reads or creates the name and rank files. Needs the configuration loaded.
+    // May run again (tests), starting from a fresh record.
+    bool init();
+    // The new player's values, written with a full save.
+    void initData(bool keepFile);
+
+    // Full save of the record; the pet list alone. False when the files could not be written
+    // (the previous save is then kept).
+    bool achiveUserInfo();
+    bool achiveBaobaoInfo();
+    void readUserInfo();
+    void readBaoboInfo();
+    void readName();
+    bool achiveName();
+
+    // Coins or gems change by amount, never below 0; with save, only that key is written.
+    void local_coinAdd(int amount, bool save);
+    void local_goldAdd(int amount, bool save);
+    // The plain player file as Base64, for the upload; nothing is written.
+    std::string getAllData() const;
+
+    bool achiveRankI();
+    void readRankI();
+    bool achiveRankGlobal() { return achiveRankList("rankGlobal", RankInfo::GetInstance()->globalRank); }
+    bool achiveRankZQ() { return achiveRankList("rankZQ", RankInfo::GetInstance()->zoneRank); }
+    bool achiveRankFriend() { return achiveRankList("rankFriend", RankInfo::GetInstance()->friendRank); }
+    void readRankGlobal() { RankInfo::GetInstance()->globalRank = readRankList("rankGlobal"); }
+    void readRankZQ() { RankInfo::GetInstance()->zoneRank = readRankList("rankZQ"); }
+    void readRankFriend() { RankInfo::GetInstance()->friendRank = readRankList("rankFriend"); }
+
+    uint8_t uploadAllowed = 1;    // 0 once the save failed its check at start
+    uint8_t needsServerData = 0;  // 1 while a new player's values are not yet written
+
+private:
+    bool loadPlayer(class SaveFileSet& files);
+    void startNewPlayer(class SaveFileSet& files);
+    void initRankFile(const std::string& directory);
+    bool saveUserKey(const char* key, int value);
+    bool achiveRankList(const char* key, const RankList& list);
+    RankList readRankList(const char* key) const;
+
+    std::unique_ptr<XmlFile> nameDoc_;
+    std::unique_ptr<XmlFile> userDoc_;
+    std::unique_ptr<XmlFile> rankDoc_;
+};

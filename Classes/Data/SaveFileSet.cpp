@@ -1,0 +1,175 @@
+#include "SaveFileSet.h"
+
+#include "AES.h"
+#include "CryptoKeys.h"
+#include "FileOperation.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+bool isPlainFile(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Makes the renames in the file's directory durable.
+void syncDirectoryOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+bool moveFile(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+    std::fprintf(stderr, "save: cannot rename %s: errno %d\n", from.c_str(), errno);
+    return false;
+}
+
+std::string encipher(std::string bytes) {
+    AES(SaveCryptoKey).Cipher(bytes.data(), bytes.size());
+    return bytes;
+}
+
+SaveFileSet::State classify(const std::string& path) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0) {
+        return errno == ENOENT ? SaveFileSet::State::Missing : SaveFileSet::State::Unavailable;
+    }
+    return S_ISREG(info.st_mode) ? SaveFileSet::State::Valid : SaveFileSet::State::Unavailable;
+}
+
+}  // namespace
+
+SaveFileSet::SaveFileSet(std::string plainPath, std::string copyPath)
+    : plain_(std::move(plainPath)), copy_(std::move(copyPath)) {}
+
+bool SaveFileSet::readWhole(const std::string& path, std::string& bytes) {
+    if (!isPlainFile(path)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool SaveFileSet::replaceable(const std::string& path) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
+
+bool SaveFileSet::save(const std::string& plainBytes) {
+    if (!replaceable(plain_) || !replaceable(copy_) || !replaceable(sidecarPath())) {
+        std::fprintf(stderr, "save: %s is in the way of a save; nothing written\n", plain_.c_str());
+        return false;
+    }
+    repair();
+    const std::string copy = encipher(plainBytes);
+    const std::string stagedCopy = staged(copy_);
+    const bool stagedAll =
+        FileOperation::writeFileAtomic(staged(plain_), plainBytes.data(), plainBytes.size()) &&
+        FileOperation::writeFileAtomic(stagedCopy, copy.data(), copy.size()) &&
+        FileOperation::md5_file(stagedCopy) == FileOperation::kSidecarOk;
+    if (!stagedAll) {
+        std::fprintf(stderr, "save: cannot write %s: errno %d; previous save kept\n", plain_.c_str(),
+                     errno);
+        removeStaged();
+        return false;
+    }
+    syncDirectoryOf(plain_);
+    commitStaged();
+    return !exists(staged(plain_));
+}
+
+// The renames run copy, sidecar, plain: once the copy is in place the staged sidecar and plain
+// file are complete, so repair() can always finish the set.
+void SaveFileSet::commitStaged() {
+    const std::string stagedCopy = staged(copy_);
+    if (exists(stagedCopy) && !moveFile(stagedCopy, copy_)) return;
+    if (exists(stagedCopy + ".md5") && !moveFile(stagedCopy + ".md5", sidecarPath())) return;
+    if (exists(staged(plain_))) moveFile(staged(plain_), plain_);
+    syncDirectoryOf(plain_);
+}
+
+bool SaveFileSet::stagedSetComplete(const std::string& stagedCopy) const {
+    std::string copy, plain;
+    if (FileOperation::md5_checkFile(stagedCopy) != FileOperation::kSidecarOk) return false;
+    if (!readWhole(stagedCopy, copy) || !readWhole(staged(plain_), plain)) return false;
+    AES(SaveCryptoKey).InvCipher(copy.data(), copy.size());
+    return copy == plain;
+}
+
+void SaveFileSet::repair() {
+    const std::string stagedCopy = staged(copy_);
+    if (exists(stagedCopy + ".md5")) {
+        if (!exists(stagedCopy) && isPlainFile(copy_) &&
+            FileOperation::md5_checkFile(copy_) != FileOperation::kSidecarOk) {
+            // The copy went into place but its sidecar did not: test it against the staged one.
+            moveFile(copy_, stagedCopy);
+        }
+        if (exists(stagedCopy) && stagedSetComplete(stagedCopy)) {
+            commitStaged();
+        } else if (!exists(copy_) && exists(stagedCopy)) {
+            moveFile(stagedCopy, copy_);
+        }
+    }
+    if (exists(staged(plain_)) && check() == State::Valid) {
+        // Copy and sidecar went into place; the plain file had not.
+        std::string fromCopy, stagedPlain;
+        if (decipherCopy(fromCopy) && readWhole(staged(plain_), stagedPlain) &&
+            fromCopy == stagedPlain) {
+            moveFile(staged(plain_), plain_);
+            syncDirectoryOf(plain_);
+        }
+    }
+    removeStaged();
+}
+
+void SaveFileSet::removeStaged() {
+    const std::string stagedCopy = staged(copy_);
+    for (const std::string& path : {staged(plain_), stagedCopy, stagedCopy + ".md5"}) {
+        std::remove(path.c_str());
+        std::remove((path + ".tmp").c_str());
+    }
+}
+
+SaveFileSet::State SaveFileSet::check() const {
+    const State copy = classify(copy_);
+    const State sidecar = classify(sidecarPath());
+    if (copy == State::Unavailable || sidecar == State::Unavailable) return State::Unavailable;
+    if (copy == State::Missing || sidecar == State::Missing) return State::Missing;
+    switch (FileOperation::md5_checkFile(copy_)) {
+        case FileOperation::kSidecarOk: return State::Valid;
+        case FileOperation::kSidecarMismatch: return State::Damaged;
+        default: return State::Unavailable;
+    }
+}
+
+bool SaveFileSet::decipherCopy(std::string& plainBytes) const {
+    if (!readWhole(copy_, plainBytes)) return false;
+    AES(SaveCryptoKey).InvCipher(plainBytes.data(), plainBytes.size());
+    return true;
+}
+
+void SaveFileSet::keepBackup() {
+    for (const std::string& path : {plain_, copy_, sidecarPath()}) {
+        if (isPlainFile(path)) moveFile(path, path + ".bak");
+    }
+    syncDirectoryOf(plain_);
+}

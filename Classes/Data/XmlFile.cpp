@@ -1,0 +1,176 @@
+#include "XmlFile.h"
+
+#include "FileOperation.h"
+#include "SaveFileSet.h"
+
+#include <libxml/parser.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const xmlChar* xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+
+// No network, no external entities or DTDs: a save file is only ever our own flat document.
+constexpr int kSafeParse = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+std::string nodeText(xmlNodePtr node) {
+    xmlChar* content = xmlNodeGetContent(node);
+    std::string text = content ? reinterpret_cast<const char*>(content) : "";
+    xmlFree(content);
+    return text;
+}
+
+}  // namespace
+
+XmlFile::XmlFile() = default;
+
+XmlFile::~XmlFile() { replaceDocument(nullptr); }
+
+void XmlFile::replaceDocument(xmlDocPtr doc) {
+    if (doc_) xmlFreeDoc(doc_);
+    doc_ = doc;
+}
+
+bool XmlFile::isXMLFileExist(const std::string& path) { return FileOperation::checkFile(path); }
+
+bool XmlFile::createXmlFile(const std::string& path) {
+    filePath_ = path;
+    xmlDocPtr fresh = xmlNewDoc(xml("1.0"));
+    xmlDocSetRootElement(fresh, xmlNewNode(nullptr, xml("Root")));
+    replaceDocument(fresh);
+    const std::string bytes = serialize(false);
+    const bool saved = FileOperation::writeFileAtomic(path, bytes.data(), bytes.size());
+    replaceDocument(nullptr);
+    return saved && readXmlFile(path);
+}
+
+bool XmlFile::readXmlFile(const std::string& path) {
+    filePath_ = path;
+    replaceDocument(xmlReadFile(path.c_str(), "utf-8", kSafeParse | XML_PARSE_RECOVER));
+    return doc_ != nullptr;
+}
+
+bool XmlFile::readXmlBuf(const char* bytes, size_t length) {
+    xmlDocPtr parsed = nullptr;
+    if (bytes && length <= static_cast<size_t>(INT32_MAX)) {
+        parsed = xmlReadMemory(bytes, static_cast<int>(length), nullptr, "utf-8", kSafeParse);
+    }
+    if (parsed && !xmlDocGetRootElement(parsed)) {
+        xmlFreeDoc(parsed);
+        parsed = nullptr;
+    }
+    replaceDocument(parsed);
+    return doc_ != nullptr;
+}
+
+xmlNodePtr XmlFile::getXMLNodeForKey(const char* key, xmlNodePtr* root) const {
+    xmlNodePtr top = doc_ ? xmlDocGetRootElement(doc_) : nullptr;
+    if (root) *root = top;
+    if (!top || !key) return nullptr;
+    for (xmlNodePtr node = top->children; node; node = node->next) {
+        if (node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), key) == 0) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+bool XmlFile::getValueForKey(const char* key, std::string& value) const {
+    xmlNodePtr node = getXMLNodeForKey(key, nullptr);
+    if (!node) return false;
+    value = nodeText(node);
+    return true;
+}
+
+void XmlFile::setValueForKey(const char* key, const char* value) {
+    if (!key || !value) return;
+    xmlNodePtr root = nullptr;
+    xmlNodePtr node = getXMLNodeForKey(key, &root);
+    if (!root) return;
+    if (node) {
+        xmlNodeSetContent(node, nullptr);  // drops the old children
+    } else {
+        node = xmlNewChild(root, nullptr, xml(key), nullptr);
+    }
+    // A text node holds the value literally; "&" and "<" are escaped when saved.
+    xmlAddChild(node, xmlNewText(xml(value)));
+}
+
+int XmlFile::getIntegerForKey(const char* key, int defaultValue) const {
+    std::string text;
+    if (!getValueForKey(key, text)) return defaultValue;
+    // atoi's reading, with numbers beyond the int range held at its ends.
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
+double XmlFile::getDoubleForKey(const char* key, double defaultValue) const {
+    std::string text;
+    return getValueForKey(key, text) ? std::strtod(text.c_str(), nullptr) : defaultValue;
+}
+
+float XmlFile::getFloatForKey(const char* key, float defaultValue) const {
+    return static_cast<float>(getDoubleForKey(key, defaultValue));
+}
+
+bool XmlFile::getBoolForKey(const char* key, bool defaultValue) const {
+    std::string text;
+    return getValueForKey(key, text) ? text == "true" : defaultValue;
+}
+
+std::string XmlFile::getStringForKey(const char* key, const std::string& defaultValue) const {
+    std::string text;
+    return getValueForKey(key, text) ? text : defaultValue;
+}
+
+void XmlFile::setIntegerForKey(const char* key, int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    setValueForKey(key, text);
+}
+
+void XmlFile::setDoubleForKey(const char* key, double value) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%f", value);
+    setValueForKey(key, text);
+}
+
+void XmlFile::setFloatForKey(const char* key, float value) { setDoubleForKey(key, value); }
+
+void XmlFile::setBoolForKey(const char* key, bool value) { setValueForKey(key, value ? "true" : "false"); }
+
+void XmlFile::setStringForKey(const char* key, const std::string& value) {
+    setValueForKey(key, value.c_str());
+}
+
+std::string XmlFile::serialize(bool formatted) const {
+    if (!doc_) return "";
+    xmlChar* bytes = nullptr;
+    int length = 0;
+    xmlDocDumpFormatMemoryEnc(doc_, &bytes, &length, reinterpret_cast<const char*>(doc_->encoding),
+                              formatted ? 1 : 0);
+    std::string text = bytes ? std::string(reinterpret_cast<const char*>(bytes), length) : "";
+    xmlFree(bytes);
+    return text;
+}
+
+bool XmlFile::save(const std::string& bytes) {
+    if (encryptedPath_.empty()) return FileOperation::writeFileAtomic(filePath_, bytes.data(), bytes.size());
+    return SaveFileSet(filePath_, encryptedPath_).save(bytes);
+}
+
+bool XmlFile::flushCom() {
+    if (!doc_) return false;
+    const std::string bytes = serialize(true);
+    return FileOperation::writeFileAtomic(filePath_, bytes.data(), bytes.size());
+}
+
+bool XmlFile::flush() { return doc_ && save(serialize(false)); }
+
+std::string XmlFile::getXmlBuf() const { return serialize(false); }
+
+bool XmlFile::setXmlBuf(const std::string& bytes) { return save(bytes); }

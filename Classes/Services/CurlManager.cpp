@@ -5,6 +5,9 @@
 #include <cstring>
 #include <sstream>
 
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+
 CurlManager* CurlManager::sharedManager() {
     static CurlManager* instance = new CurlManager();
     return instance;
@@ -23,6 +26,11 @@ CurlManager::~CurlManager() {
     RemoveAllCurlRequest();
     if (multi_) curl_multi_cleanup(multi_);
     if (cookies_) curl_share_cleanup(cookies_);
+}
+
+void CurlManager::Start() {
+    engine::Director::getInstance()->getScheduler()->scheduleUpdateForTarget(
+        this, schedule_selector(CurlManager::update), 0, false);
 }
 
 void CurlManager::update(float) {

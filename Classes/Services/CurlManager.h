@@ -13,6 +13,8 @@ class CurlManager : public engine::Ref {
 public:
     static CurlManager* sharedManager();
 
+    // Registers update() with the engine's scheduler: every frame, priority 0, not paused.
+    void Start();
     // The per-frame step: starts the requests submitted since the last frame, performs the
     // transfers once and delivers every finished one. The frame time is not used.
     void update(float dt);

@@ -2,6 +2,8 @@
 
 #include "CurlTestSupport.h"
 #include "LoopbackHttpServer.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 
 namespace {
 
@@ -197,6 +199,22 @@ TEST_F(CurlManagerTest, RequestsSubmittedInsideCallbacksStillComplete) {
     ASSERT_EQ(chainer.results.size(), 2u);
     for (const CurlResult& result : chainer.results) EXPECT_EQ(result.status, 200);
     EXPECT_EQ(client->getRequestCount(), 0u);
+}
+
+TEST_F(CurlManagerTest, StartLetsTheEngineFramesDriveTheTransfers) {
+    engine::Director* director = engine::Director::getInstance();
+    director->setFixedDeltaTime(1.f / 56);
+    client->Start();
+    CurlRecorder recorder;
+    client->sendCommand("echo", &recorder, httpresponse_selector(CurlRecorder::onDone));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (recorder.results.empty() && std::chrono::steady_clock::now() < deadline) {
+        director->mainLoop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    director->getScheduler()->unscheduleUpdateForTarget(client);
+    ASSERT_EQ(recorder.results.size(), 1u);
+    EXPECT_EQ(recorder.results[0].status, 200);
 }
 
 TEST_F(CurlManagerTest, ARequestWithoutATargetCompletesSilently) {

@@ -9,6 +9,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/Touch.h"
+#include "engine/render/MatrixStack.h"
 
 namespace engine {
 
@@ -212,7 +213,11 @@ void Node::visit(const Mat4& parentTransform) {
         RefPtr<Node> child = children_[i];
         child->visit(transform);
     }
-    draw(transform);
+    {
+        // Custom draws read their model-view from the stack (GLProgram::setUniformsForBuiltins).
+        matrix::Scope modelView(transform);
+        draw(transform);
+    }
     for (; i < children_.size(); ++i) {
         RefPtr<Node> child = children_[i];
         child->visit(transform);

@@ -7,6 +7,7 @@
 #include "engine/render/GLState.h"
 #include "engine/render/MatrixStack.h"
 #include "engine/render/ShaderCache.h"
+#include "engine/scene/Node.h"
 
 using namespace engine;
 using testsupport::GLTestContext;
@@ -123,4 +124,40 @@ TEST_F(RenderTest, DrawCallsAreCountedPerFrame) {
     gl::endFrameDrawCalls();
     EXPECT_EQ(gl::drawCallsLastFrame(), 3u);
     EXPECT_EQ(gl::drawCallsThisFrame(), 0u);
+}
+
+namespace {
+
+// Draws a 4 × 4 square at its origin the way a custom draw does: program, built-ins, GL.
+class CustomDrawNode : public Node {
+public:
+    static CustomDrawNode* create() {
+        auto* node = new CustomDrawNode();
+        node->autorelease();
+        return node;
+    }
+    void draw(const Mat4&) override {
+        GLProgram* program = ShaderCache::getInstance()->getProgram(kShaderPositionColor);
+        program->use();
+        program->setUniformsForBuiltins();
+        const GLfloat positions[] = {0, 0, 4, 0, 0, 4, 4, 4};
+        const GLubyte colours[16] = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+        gl::enableVertexAttribs(kVertexAttribFlagPosition | kVertexAttribFlagColor);
+        glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, positions);
+        glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, colours);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+};
+
+}  // namespace
+
+TEST_F(RenderTest, CustomDrawFindsItsNodeTransformOnTheStack) {
+    RefPtr<Node> parent(Node::create());
+    parent->setPosition(Vec2(4, 4));
+    CustomDrawNode* child = CustomDrawNode::create();
+    child->setPosition(Vec2(4, 4));
+    parent->addChild(child);
+    testsupport::drawTree(parent.get());
+    EXPECT_EQ(GLTestContext::readPixel(9, 9), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(GLTestContext::readPixel(7, 7), Color4B(0, 0, 0, 255));
 }

@@ -7,7 +7,9 @@
 #include "engine/render/GLState.h"
 #include "engine/render/Image.h"
 #include "engine/render/MatrixStack.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/ShaderCache.h"
+#include "engine/scene/Node.h"
 
 namespace testsupport {
 
@@ -43,6 +45,7 @@ bool GLTestContext::recreate() {
 }
 
 engine::Color4B GLTestContext::readPixel(int x, int y) {
+    engine::quadbatch::flush();
     unsigned char p[4] = {0, 0, 0, 0};
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     return engine::Color4B(p[0], p[1], p[2], p[3]);
@@ -51,6 +54,11 @@ engine::Color4B GLTestContext::readPixel(int x, int y) {
 void GLTestContext::clear(const engine::Color4B& c) {
     glClearColor(c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void drawTree(engine::Node* root) {
+    root->visit(engine::Mat4());
+    engine::quadbatch::flush();
 }
 
 void drawTexture(engine::Texture2D* texture, const engine::Rect& rect, const engine::Color4B& tint) {

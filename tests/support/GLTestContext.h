@@ -5,6 +5,10 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/Texture2D.h"
 
+namespace engine {
+class Node;
+}
+
 namespace testsupport {
 
 // Pixel tests draw into the process's headless GL context (Mesa surfaceless EGL): a small
@@ -31,6 +35,17 @@ protected:
     void TearDown() override { engine::AutoreleasePool::shared().drain(); }
     static engine::Color4B pixel(int x, int y) { return GLTestContext::readPixel(x, y); }
 };
+
+// Visits a node tree from the identity transform and draws whatever is still batched.
+void drawTree(engine::Node* root);
+// Pixels of the area matching a predicate.
+template <class Match>
+int countPixels(int width, int height, Match match) {
+    int count = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) count += match(GLTestContext::readPixel(x, y)) ? 1 : 0;
+    return count;
+}
 
 // Draws a texture over a rectangle with the default position-texture-colour program.
 void drawTexture(engine::Texture2D* texture, const engine::Rect& rect,

@@ -1,0 +1,75 @@
+#include "engine/label/LabelTTF.h"
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+LabelTTF* LabelTTF::create() { return create("", "Arial", 12); }
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
+    return create(text, fontName, fontSize, Size(), TextHAlignment::Left, TextVAlignment::Top);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    FontDefinition font;
+    font.fontName = fontName;
+    font.fontSize = fontSize;
+    font.dimensions = dimensions;
+    font.hAlignment = hAlignment;
+    font.vAlignment = vAlignment;
+    auto* label = new LabelTTF();
+    if (!label->initWithString(text, font)) {
+        label->release();
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+bool LabelTTF::initWithString(const std::string& text, const FontDefinition& font) {
+    text_ = text;
+    font_ = font;
+    return updateTexture();
+}
+
+bool LabelTTF::updateTexture() {
+    auto* texture = new Texture2D();
+    RefPtr<Texture2D> held(texture);
+    texture->release();
+    if (!texture->initWithString(text_, font_)) return false;
+    return initWithTexture(texture);
+}
+
+void LabelTTF::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateTexture();
+}
+
+void LabelTTF::setFontName(const std::string& name) {
+    font_.fontName = name;
+    updateTexture();
+}
+
+void LabelTTF::setFontSize(float size) {
+    font_.fontSize = size;
+    updateTexture();
+}
+
+void LabelTTF::setDimensions(const Size& dimensions) {
+    font_.dimensions = dimensions;
+    updateTexture();
+}
+
+void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) {
+    font_.hAlignment = alignment;
+    updateTexture();
+}
+
+void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
+    font_.vAlignment = alignment;
+    updateTexture();
+}
+
+}  // namespace engine

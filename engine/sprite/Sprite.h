@@ -1,0 +1,93 @@
+#pragma once
+#include <string>
+
+#include "engine/actions/FrameDisplay.h"
+#include "engine/base/RGBAProtocol.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLState.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/VertexTypes.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class SpriteFrame;
+
+// A textured quad placed by its anchor (the centre by default). The quad holds the node's own
+// coordinates, so a draw override can hand it to GL with the node's model-view on the stack.
+class Sprite : public Node, public RGBAProtocol, public FrameDisplay {
+public:
+    static Sprite* create();
+    // Null when the image cannot be loaded, or no frame has the name.
+    static Sprite* create(const std::string& file);
+    static Sprite* create(const std::string& file, const Rect& rect);
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static Sprite* createWithSpriteFrameName(const std::string& name);
+
+    // Also serve to re-image an existing sprite: position, scale, colour and the rest stay.
+    bool init() override;
+    virtual bool initWithFile(const std::string& file);
+    virtual bool initWithFile(const std::string& file, const Rect& rect);
+    virtual bool initWithTexture(Texture2D* texture);
+    virtual bool initWithTexture(Texture2D* texture, const Rect& rect);
+    virtual bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
+    virtual bool initWithSpriteFrame(SpriteFrame* frame);
+    virtual bool initWithSpriteFrameName(const std::string& name);
+
+    virtual void setTexture(Texture2D* texture);
+    Texture2D* getTexture() const { return texture_.get(); }
+    void setTextureRect(const Rect& rect);
+    void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    const Rect& getTextureRect() const { return rect_; }
+    bool isTextureRectRotated() const { return rectRotated_; }
+
+    void setDisplayFrame(SpriteFrame* frame);
+    bool isFrameDisplayed(SpriteFrame* frame) const;
+    SpriteFrame* displayFrame() const;
+    void showAnimationFrame(Ref* spriteFrame) override;
+
+    void setFlipX(bool flip) override;
+    void setFlipY(bool flip) override;
+    bool isFlipX() const { return flipX_; }
+    bool isFlipY() const { return flipY_; }
+
+    void setColor(const Color3B& color) override;
+    const Color3B& getColor() const override { return color_; }
+    void setOpacity(uint8_t opacity) override;
+    uint8_t getOpacity() const override { return opacity_; }
+
+    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    const BlendFunc& getBlendFunc() const { return blend_; }
+    void setShaderProgram(GLProgram* program);
+    GLProgram* getShaderProgram() const;
+
+    const V3F_C4B_T2F_Quad& getQuad() const { return quad_; }
+
+    void draw(const Mat4& transform) override;
+
+protected:
+    Sprite();
+    // Allocates, runs init on the new sprite, and autoreleases it; null when init fails.
+    template <class Init>
+    static Sprite* createWith(Init init);
+    void updateQuadColor();
+    void updateQuadTexCoords();
+    void updateQuadVertices();
+
+    RefPtr<Texture2D> texture_;
+    RefPtr<GLProgram> program_;
+    Rect rect_;
+    bool rectRotated_ = false;
+    Vec2 offsetPosition_;
+    Vec2 frameOffset_;
+    Size untrimmedSize_;
+    bool flipX_ = false, flipY_ = false;
+    Color3B color_;
+    uint8_t opacity_ = 255;
+    BlendFunc blend_ = kBlendAlpha;
+    V3F_C4B_T2F_Quad quad_;
+};
+
+}  // namespace engine

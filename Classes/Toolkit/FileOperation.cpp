@@ -83,6 +83,7 @@ int FileOperation::md5_checkFile(const std::string& path) {
     if (std::ferror(file.get())) return kFileUnreadable;
     char stored[kSidecarLength];
     const size_t got = std::fread(stored, 1, sizeof stored, sidecar.get());
+    if (std::ferror(sidecar.get())) return kSidecarUnavailable;  // unreadable is not damaged
     const bool matches = got == kSidecarLength && std::memcmp(stored, digest.data(), got) == 0;
     return matches ? kSidecarOk : kSidecarMismatch;
 }

@@ -9,8 +9,10 @@
 
 namespace {
 
-// A file of this process under /tmp (a plain array: it must outlive the exit handler).
-char scratch[] = "/tmp/sidecar-fuzz-XXXXXX";
+// A file of this process in memory-backed /dev/shm when there is one (the sidecar write syncs
+// to disk, which would slow every run), else in /tmp. A plain array: it must outlive the exit
+// handler.
+char scratch[] = "/dev/shm/sidecar-fuzz-XXXXXX";
 
 void removeScratch() {
     std::remove(scratch);
@@ -19,7 +21,11 @@ void removeScratch() {
 
 const char* scratchFile() {
     static const bool made = [] {
-        const int fd = mkstemp(scratch);
+        int fd = mkstemp(scratch);
+        if (fd < 0) {
+            std::snprintf(scratch, sizeof scratch, "/tmp/sidecar-fuzz-XXXXXX");
+            fd = mkstemp(scratch);
+        }
         if (fd < 0) std::abort();
         close(fd);
         std::atexit(removeScratch);

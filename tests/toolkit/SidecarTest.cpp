@@ -104,6 +104,17 @@ TEST_F(Sidecar, CheckResultCodes) {
     }
 }
 
+TEST_F(Sidecar, UnreadableFilesAreNotMismatches) {
+    ASSERT_TRUE(FileOperation::createDirectory(path));  // opens, but every read fails
+    EXPECT_EQ(FileOperation::md5_file(path), FileOperation::kFileUnreadable);
+    writeFile(sidecar, std::string(32, '0'));
+    EXPECT_EQ(FileOperation::md5_checkFile(path), FileOperation::kFileUnreadable);
+    const std::string file = dir.file("copy");
+    writeFile(file, "data");
+    ASSERT_TRUE(FileOperation::createDirectory(file + ".md5"));
+    EXPECT_EQ(FileOperation::md5_checkFile(file), FileOperation::kSidecarUnavailable);
+}
+
 TEST_F(Sidecar, WriteOnAMissingFileKeepsTheOldSidecar) {
     writeFile(sidecar, "old");
     EXPECT_EQ(FileOperation::md5_file(path), FileOperation::kFileUnreadable);

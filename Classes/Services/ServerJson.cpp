@@ -1,0 +1,36 @@
+#include "ServerJson.h"
+
+#include <memory>
+
+std::string ServerJson::write(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "   ";
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, value) + "\n";
+}
+
+ServerJson::Reply ServerJson::readReply(const std::string& text) {
+    Reply reply;
+    reply.empty = text.empty();
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    if (reply.empty || !reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject())
+        return reply;
+    reply.valid = true;
+    if (root["code"].isInt()) reply.code = root["code"].asInt();
+    if (root["res"].isObject()) reply.res = root["res"];
+    reply.msg = textMember(root, "msg");
+    return reply;
+}
+
+int ServerJson::intMember(const Json::Value& object, const char* key) {
+    const Json::Value* member = object.isObject() ? object.find(key, key + std::char_traits<char>::length(key)) : nullptr;
+    return member && member->isInt() ? member->asInt() : 0;
+}
+
+std::string ServerJson::textMember(const Json::Value& object, const char* key) {
+    const Json::Value* member = object.isObject() ? object.find(key, key + std::char_traits<char>::length(key)) : nullptr;
+    return member && member->isString() ? member->asString() : std::string();
+}

@@ -138,6 +138,14 @@ TEST_F(CurlManagerTest, UnreachableServersFailCleanly) {
     }
 }
 
+TEST_F(CurlManagerTest, AServerCertificateThatIsNotTrustedFailsTheRequest) {
+    ASSERT_GT(server.tlsPort(), 0) << "the test server could not make its certificate";
+    client->setServerUrl("https://127.0.0.1:" + std::to_string(server.tlsPort()) + "/");
+    CurlResult result = get("echo");
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(result.status, 0);
+}
+
 TEST_F(CurlManagerTest, GarbageReplyFailsAndLargeRepliesArriveWhole) {
     CurlResult garbage = get("garbage");
     EXPECT_EQ(garbage.failed, 1);

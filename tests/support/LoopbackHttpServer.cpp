@@ -37,7 +37,7 @@ LoopbackHttpServer::LoopbackHttpServer(const std::string& filesRoot) {
         throw std::runtime_error("cannot start python3");
     }
     FILE* fromChild = fdopen(out[0], "r");
-    if (!fromChild || std::fscanf(fromChild, "PORT %d", &port_) != 1 || port_ <= 0)
+    if (!fromChild || std::fscanf(fromChild, "PORT %d TLSPORT %d", &port_, &tlsPort_) != 2 || port_ <= 0)
         throw std::runtime_error("the test server did not report its port");
     std::fclose(fromChild);
 }

@@ -15,6 +15,8 @@ public:
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
     int port() const { return port_; }
+    // The same routes over TLS with a self-signed certificate; 0 when it could not be made.
+    int tlsPort() const { return tlsPort_; }
     // "http://127.0.0.1:<port>/", the form of the game server's base URL.
     std::string baseUrl() const;
 
@@ -22,6 +24,7 @@ private:
     pid_t pid_ = -1;
     int toChild_ = -1;
     int port_ = 0;
+    int tlsPort_ = 0;
 };
 
 // A loopback port that nothing listens on (bound once, then closed).

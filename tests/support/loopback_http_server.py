@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """HTTP server for the tests, bound to 127.0.0.1 on a free port.
 
-Prints "PORT <n>" once listening and stops when its standard input closes (the test process
+Prints "PORT <n> TLSPORT <m>" once listening (m: the same routes over TLS with a self-signed
+certificate, 0 when no openssl program is there) and stops when its standard input closes (the test process
 went away) or after ten minutes at most. Routes:
   /status/<code>    that status with a short page
   /slow?s=<sec>     headers and one byte at once, the rest of the body after <sec> seconds (max 30)
@@ -15,7 +16,11 @@ went away) or after ten minutes at most. Routes:
 """
 import json
 import os
+import shutil
+import ssl
+import subprocess
 import sys
+import tempfile
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -95,18 +100,44 @@ class Handler(BaseHTTPRequestHandler):
     do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = handle_any
 
 
-def main():
+def self_signed_server():
+    """The same routes over TLS, with a certificate no client trusts; None without openssl."""
+    if not shutil.which("openssl"):
+        return None
+    folder = tempfile.mkdtemp()
+    key, cert = os.path.join(folder, "key.pem"), os.path.join(folder, "cert.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
+                    "-nodes", "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1"],
+                   check=True, capture_output=True)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    shutil.rmtree(folder)
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    return server
+
+
+def main():
+    servers = [ThreadingHTTPServer(("127.0.0.1", 0), Handler)]
+    servers[0].daemon_threads = True
+    tls = self_signed_server()
+    if tls:
+        servers.append(tls)
+        threading.Thread(target=tls.serve_forever, daemon=True).start()
+
+    def stop():
+        for server in servers:
+            server.shutdown()
 
     def stop_when_parent_goes():
         sys.stdin.read()
-        server.shutdown()
+        stop()
 
     threading.Thread(target=stop_when_parent_goes, daemon=True).start()
-    threading.Timer(600, server.shutdown).start()
-    print("PORT %d" % server.server_address[1], flush=True)
-    server.serve_forever()
+    threading.Timer(600, stop).start()
+    print("PORT %d TLSPORT %d" % (servers[0].server_address[1], tls.server_address[1] if tls else 0), flush=True)
+    servers[0].serve_forever()
     os._exit(0)
 
 

@@ -92,7 +92,6 @@ bool SaveFileSet::save(const std::string& plainBytes) {
         removeStaged();
         return false;
     }
-    syncDirectoryOf(plain_);
     commitStaged();
     return !exists(staged(plain_));
 }

@@ -1,11 +1,16 @@
 #pragma once
 #include <string>
 
-// The game's one function lent to scripts: scripts call LuaF:curlWeb(url) on the class table;
+#include "engine/scene/Node.h"
+
+// The game's one function lent to scripts, which call LuaF:curlWeb(url) on the class table;
 // no instance is ever made.
-class LuaF {
+class LuaF : public engine::Node {
 public:
-    LuaF() = delete;
     // Asks the Java side to open the URL.
     static void curlWeb(const std::string& url);
+
+protected:
+    LuaF() = default;
+    ~LuaF() override = default;
 };

@@ -26,23 +26,13 @@ void LabelAtlas::setString(const std::string& text) {
     updateQuads();
 }
 
-void LabelAtlas::setColor(const Color3B& color) {
-    color_ = color;
-    updateQuads();
-}
-
-void LabelAtlas::setOpacity(uint8_t opacity) {
-    opacity_ = opacity;
-    updateQuads();
-}
-
 void LabelAtlas::updateQuads() {
     quads_.clear();
     const float texW = static_cast<float>(texture_->getPixelsWide());
     const float texH = static_cast<float>(texture_->getPixelsHigh());
     const unsigned columns = texture_->getPixelsWide() / itemWidth_;
     const unsigned rows = texture_->getPixelsHigh() / itemHeight_;
-    const Color4B colour(color_.r, color_.g, color_.b, opacity_);
+    const Color4B colour = displayedColor();
     const float w = static_cast<float>(itemWidth_), h = static_cast<float>(itemHeight_);
     for (std::size_t i = 0; i < text_.size(); ++i) {
         const unsigned code = static_cast<unsigned char>(text_[i]);

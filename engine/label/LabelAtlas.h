@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/RGBAProtocol.h"
+#include "engine/render/ColoredRGBA.h"
 #include "engine/render/GLState.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/VertexTypes.h"
@@ -14,7 +14,7 @@ namespace engine {
 // image, cells read left to right and wrapping into rows. A character outside the strip
 // shows nothing but still takes its cell's width. Content size: length × cell width by
 // the cell height.
-class LabelAtlas : public Node, public RGBAProtocol {
+class LabelAtlas : public Node, public ColoredRGBA {
 public:
     static LabelAtlas* create(const std::string& text, const std::string& charMapFile, unsigned itemWidth,
                               unsigned itemHeight, unsigned startCharMap);
@@ -22,23 +22,17 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
 
-    void setColor(const Color3B& color) override;
-    const Color3B& getColor() const override { return color_; }
-    void setOpacity(uint8_t opacity) override;
-    uint8_t getOpacity() const override { return opacity_; }
-
     Texture2D* getTexture() const { return texture_.get(); }
     void draw(const Mat4& transform) override;
 
 private:
     LabelAtlas() = default;
+    void colorChanged() override { updateQuads(); }
     void updateQuads();
 
     RefPtr<Texture2D> texture_;
     std::string text_;
     unsigned itemWidth_ = 0, itemHeight_ = 0, startChar_ = 0;
-    Color3B color_;
-    uint8_t opacity_ = 255;
     std::vector<V3F_C4B_T2F_Quad> quads_;
 };
 

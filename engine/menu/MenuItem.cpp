@@ -162,16 +162,12 @@ void MenuItemSprite::setEnabled(bool enabled) {
     updateImagesVisibility();
 }
 
-void MenuItemSprite::setColor(const Color3B& color) {
-    color_ = color;
+void MenuItemSprite::colorChanged() {
     for (Node* image : {normal_, selected_, disabled_})
-        if (auto* rgba = dynamic_cast<RGBAProtocol*>(image)) rgba->setColor(color);
-}
-
-void MenuItemSprite::setOpacity(uint8_t opacity) {
-    opacity_ = opacity;
-    for (Node* image : {normal_, selected_, disabled_})
-        if (auto* rgba = dynamic_cast<RGBAProtocol*>(image)) rgba->setOpacity(opacity);
+        if (auto* rgba = dynamic_cast<RGBAProtocol*>(image)) {
+            rgba->setColor(getColor());
+            rgba->setOpacity(getOpacity());
+        }
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected) {

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/RGBAProtocol.h"
 #include "engine/base/Selectors.h"
+#include "engine/render/ColoredRGBA.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -56,7 +56,7 @@ inline float LinearInterpolation(float t, float a, float b) { return (1 - t) * a
 
 // An item shown by up to three images: normal, selected (while pressed) and disabled.
 // Images are child nodes; missing ones fall back to the normal image.
-class MenuItemSprite : public MenuItem, public RGBAProtocol {
+class MenuItemSprite : public MenuItem, public ColoredRGBA {
 public:
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr);
     static MenuItemSprite* create(Node* normal, Node* selected, Ref* target, SEL_MenuHandler selector);
@@ -79,25 +79,19 @@ public:
     int getTab() const { return tab_; }
     void setTab(int tab) { tab_ = tab; }
 
-    // Colour and opacity go to every image that takes them.
-    void setColor(const Color3B& color) override;
-    const Color3B& getColor() const override { return color_; }
-    void setOpacity(uint8_t opacity) override;
-    uint8_t getOpacity() const override { return opacity_; }
-
 protected:
     MenuItemSprite() = default;
 
 private:
     void replaceImage(Node*& slot, Node* image);
     void updateImagesVisibility();
+    // Colour and opacity go to every image that takes them.
+    void colorChanged() override;
 
     Node* normal_ = nullptr;
     Node* selected_ = nullptr;
     Node* disabled_ = nullptr;
     int tab_ = 0;
-    Color3B color_;
-    uint8_t opacity_ = 255;
 };
 
 // An item made from image files.

@@ -60,6 +60,17 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
+Texture2D* TextureCache::whiteTexture() {
+    if (!white_) {
+        auto* texture = new Texture2D();
+        const unsigned char white[4] = {255, 255, 255, 255};
+        texture->initWithData(white, 1, 1);
+        white_ = RefPtr<Texture2D>(texture);
+        texture->release();
+    }
+    return white_.get();
+}
+
 void TextureCache::reloadAllTextures() { Texture2D::reloadAll(); }
 
 }  // namespace engine

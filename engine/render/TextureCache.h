@@ -27,11 +27,14 @@ public:
     // Uploads every live texture again (cached or not), after the context was re-created.
     void reloadAllTextures();
     std::size_t count() const { return textures_.size(); }
+    // A 1 × 1 white texture, so plain colour fills batch with textured quads.
+    Texture2D* whiteTexture();
 
 private:
     TextureCache() = default;
     std::string keyFor(const std::string& path) const;
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    RefPtr<Texture2D> white_;
 };
 
 }  // namespace engine

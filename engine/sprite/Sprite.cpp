@@ -42,7 +42,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 
 Sprite::Sprite() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    updateQuadColor();
+    colorChanged();
 }
 
 bool Sprite::init() { return initWithTexture(nullptr, Rect()); }
@@ -136,16 +136,6 @@ void Sprite::setFlipY(bool flip) {
     updateQuadTexCoords();
 }
 
-void Sprite::setColor(const Color3B& color) {
-    color_ = color;
-    updateQuadColor();
-}
-
-void Sprite::setOpacity(uint8_t opacity) {
-    opacity_ = opacity;
-    updateQuadColor();
-}
-
 void Sprite::setShaderProgram(GLProgram* program) { program_ = program; }
 
 GLProgram* Sprite::getShaderProgram() const {
@@ -153,8 +143,8 @@ GLProgram* Sprite::getShaderProgram() const {
     return program_ ? program_.get() : ShaderCache::getInstance()->getProgram(kShaderPositionTextureColor);
 }
 
-void Sprite::updateQuadColor() {
-    const Color4B c(color_.r, color_.g, color_.b, opacity_);
+void Sprite::colorChanged() {
+    const Color4B c = displayedColor();
     quad_.tl.colors = quad_.bl.colors = quad_.tr.colors = quad_.br.colors = c;
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/actions/FrameDisplay.h"
-#include "engine/base/RGBAProtocol.h"
+#include "engine/render/ColoredRGBA.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLState.h"
 #include "engine/render/Texture2D.h"
@@ -15,7 +15,7 @@ class SpriteFrame;
 
 // A textured quad placed by its anchor (the centre by default). The quad holds the node's own
 // coordinates, so a draw override can hand it to GL with the node's model-view on the stack.
-class Sprite : public Node, public RGBAProtocol, public FrameDisplay {
+class Sprite : public Node, public ColoredRGBA, public FrameDisplay {
 public:
     static Sprite* create();
     // Null when the image cannot be loaded, or no frame has the name.
@@ -53,11 +53,6 @@ public:
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
 
-    void setColor(const Color3B& color) override;
-    const Color3B& getColor() const override { return color_; }
-    void setOpacity(uint8_t opacity) override;
-    uint8_t getOpacity() const override { return opacity_; }
-
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
     void setShaderProgram(GLProgram* program);
@@ -72,7 +67,7 @@ protected:
     // Allocates, runs init on the new sprite, and autoreleases it; null when init fails.
     template <class Init>
     static Sprite* createWith(Init init);
-    void updateQuadColor();
+    void colorChanged() override;
     void updateQuadTexCoords();
     void updateQuadVertices();
 
@@ -84,8 +79,6 @@ protected:
     Vec2 frameOffset_;
     Size untrimmedSize_;
     bool flipX_ = false, flipY_ = false;
-    Color3B color_;
-    uint8_t opacity_ = 255;
     BlendFunc blend_ = kBlendAlpha;
     V3F_C4B_T2F_Quad quad_;
 };

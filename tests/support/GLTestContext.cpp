@@ -2,7 +2,7 @@
 
 #include <GLES2/gl2.h>
 
-#include "engine/platform/HeadlessGLContext.h"
+#include "engine/platform/EGLView.h"
 #include "engine/render/ContextLoss.h"
 #include "engine/render/GLState.h"
 #include "engine/render/Image.h"
@@ -15,18 +15,20 @@ namespace testsupport {
 
 namespace {
 
-engine::HeadlessGLContext& context() {
-    static engine::HeadlessGLContext instance;
-    return instance;
+engine::RefPtr<engine::EGLView>& sharedView() {
+    static engine::RefPtr<engine::EGLView> view;
+    return view;
 }
 
-int areaWidth = 0, areaHeight = 0;
+int areaWidth = 480, areaHeight = 800;
 
 }  // namespace
 
 bool GLTestContext::begin(int width, int height) {
-    if (!context().isValid() && !context().create(480, 800)) return false;
-    context().makeCurrent();
+    auto& view = sharedView();
+    if (!view) view = engine::RefPtr<engine::EGLView>(engine::EGLView::create(480, 800));
+    if (!view || !view->isOpenGLReady()) return false;
+    view->makeCurrent();
     areaWidth = width;
     areaHeight = height;
     engine::gl::setDefaultState(width, height);
@@ -36,10 +38,10 @@ bool GLTestContext::begin(int width, int height) {
     return true;
 }
 
+engine::EGLView* GLTestContext::view() { return begin(areaWidth, areaHeight) ? sharedView().get() : nullptr; }
+
 bool GLTestContext::recreate() {
-    engine::forgetRenderObjects();
-    context().destroy();
-    if (!context().create(480, 800)) return false;
+    if (!sharedView() || !sharedView()->recreateContext()) return false;
     engine::reloadRenderObjects();
     return begin(areaWidth, areaHeight);
 }

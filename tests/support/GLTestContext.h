@@ -6,6 +6,7 @@
 #include "engine/render/Texture2D.h"
 
 namespace engine {
+class EGLView;
 class Node;
 }
 
@@ -22,6 +23,8 @@ public:
     // Destroys and re-creates the context as a lost context would be, reloading the engine's
     // programs and textures in place.
     static bool recreate();
+    // The 480 × 800 offscreen view the area lies in.
+    static engine::EGLView* view();
 
     static engine::Color4B readPixel(int x, int y);
     static void clear(const engine::Color4B& color);

@@ -1,0 +1,49 @@
+#include "engine/platform/EGLView.h"
+
+#include <cstdio>
+
+#include "engine/render/ContextLoss.h"
+#include "engine/render/FrameRendering.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+EGLView* EGLView::create(int frameWidth, int frameHeight) {
+    auto* view = new EGLView();
+    if (!view->context_.create(frameWidth, frameHeight)) {
+        view->release();
+        return nullptr;
+    }
+    view->setFrameSize(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    view->autorelease();
+    return view;
+}
+
+void EGLView::beginFrame() { beginGLFrame(*this); }
+
+void EGLView::swapBuffers() {
+    endGLFrame();
+    if (!screenshotPath_.empty()) {
+        screenshotFailed_ = !saveFrame(screenshotPath_);
+        if (screenshotFailed_) std::fprintf(stderr, "screenshot: cannot write %s\n", screenshotPath_.c_str());
+        screenshotPath_.clear();
+    }
+}
+
+bool EGLView::saveFrame(const std::string& path) {
+    return saveFramebufferToPng(path, 0, 0, context_.width(), context_.height());
+}
+
+void EGLView::end() {
+    forgetRenderObjects();
+    context_.destroy();
+}
+
+bool EGLView::recreateContext() {
+    const int width = context_.width(), height = context_.height();
+    forgetRenderObjects();
+    context_.destroy();
+    return context_.create(width, height);
+}
+
+}  // namespace engine

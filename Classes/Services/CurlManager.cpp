@@ -70,7 +70,7 @@ CurlRequest* CurlManager::getRequestByCurl(CURL* handle) const {
 // from inside a transfer callback (where libcurl refuses new handles) still starts. A request
 // that cannot start completes as failed, like one whose connection failed.
 void CurlManager::startSubmitted() {
-    std::vector<CurlRequest*> refused;
+    std::vector<engine::RefPtr<CurlRequest>> refused;
     for (LiveRequest& live : live_) {
         if (live.joined) continue;
         CURL* handle = live.request->getHandle();
@@ -81,9 +81,15 @@ void CurlManager::startSubmitted() {
             }
             live.joined = curl_multi_add_handle(multi_, handle) == CURLM_OK;
         }
-        if (!live.joined) refused.push_back(live.request.get());
+        if (!live.joined) refused.push_back(live.request);
     }
-    for (CurlRequest* request : refused) deliver(request, 0, true);
+    // An earlier callback may have taken a later request off the client: that one is not delivered.
+    for (const engine::RefPtr<CurlRequest>& request : refused)
+        if (isLive(request.get())) deliver(request.get(), 0, true);
+}
+
+bool CurlManager::isLive(const CurlRequest* request) const {
+    return std::any_of(live_.begin(), live_.end(), [request](const LiveRequest& live) { return live.request == request; });
 }
 
 void CurlManager::drainFinished() {

@@ -64,6 +64,7 @@ private:
     void sendToServer(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
                       const std::string& body, CurlType kind);
     void startSubmitted();
+    bool isLive(const CurlRequest* request) const;
     void drainFinished();
     void deliver(CurlRequest* request, long status, bool failed);
 

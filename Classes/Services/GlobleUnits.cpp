@@ -1,8 +1,14 @@
 #include "GlobleUnits.h"
 
+#include "DataHost.h"
+#include "DataManager.h"
+#include "DebugLog.h"
+#include "GemPacks.h"
 #include "JavaBridge.h"
 #include "JniHelper.h"
 #include "OpenPurchases.h"
+#include "StringUtil.h"
+#include "UserInfo.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -25,4 +31,19 @@ void GlobleUnits::callExit() { callStaticVoidMethod(deviceUnitsClass().c_str(), 
 void GlobleUnits::payitemById(int itemId) {
     if (callStaticVoidMethod(deviceUnitsClass().c_str(), "openpayById", std::to_string(itemId)))
         OpenPurchases::getInstance()->open(itemId);
+}
+
+void GlobleUnits::paySuccess(const std::string& itemText) {
+    const int itemId = StringUtil::parseString<int>(itemText);
+    const GemPack* pack = findGemPack(itemId);
+    if (pack && OpenPurchases::getInstance()->close(itemId)) {
+        DataManager::GetInstance()->local_goldAdd(pack->gems, true);
+    } else {
+        debugLog("UserPlatformJni", "payment answer \"%s\" for no open gem purchase: ignored", itemText.c_str());
+    }
+    DataHost& host = DataHost::current();
+    const int scene = host.currentSceneId();
+    if (scene == 3 || scene == 5) return;
+    host.refreshCoinCounter(UserInfo::GetInstance()->getMyCoin());
+    host.refreshGemCounter(UserInfo::GetInstance()->gems);
 }

@@ -14,6 +14,9 @@ public:
     void callExit();
     // Starts the purchase of a paid item (DeviceUnits.openpayById) and records it as open.
     void payitemById(int itemId);
+    // Books a paid gem pack reported by the Java side, when its purchase is open, then
+    // refreshes the counters (not in the battle or the hall).
+    void paySuccess(const std::string& itemText);
 
 private:
     GlobleUnits();

@@ -1,0 +1,202 @@
+#include "HttpServerManager.h"
+
+#include "CurlManager.h"
+#include "DataHost.h"
+#include "DataManager.h"
+#include "DebugLog.h"
+#include "DeviceUtility.h"
+#include "JavaBridge.h"
+#include "LoginKey.h"
+#include "OpenPurchases.h"
+#include "UserInfo.h"
+#include "Utility.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+const char* const kPrefix = "HttpServerManager::";
+constexpr int kPetScene = 6;
+constexpr int kBattleScene = 3;
+constexpr int kHallScene = 5;
+
+void trace(const std::string& operation) { HttpServerManager::GetInstance()->callLogo(kPrefix + operation); }
+
+// jsoncpp's styled layout: three-space indent, " : ", keys in byte order, a final newline;
+// UTF-8 stays as it is (the older styled writer would escape it as \u sequences).
+std::string styledJson(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "   ";
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, value) + "\n";
+}
+
+int32_t saturatedAdd(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+int carrierCoins(int item) {
+    switch (item) {
+        case 2: return 2500;
+        case 3: return 15000;
+        case 5: return 25000;
+        case 7: return 75000;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+int drawRandomPetId() {
+    static const int pets[] = {2003, 401, 303, 203, 103};
+    return pets[lrand48() % 5];
+}
+
+HttpServerManager::HttpServerManager() = default;
+
+bool HttpServerManager::init() {
+    trace("init");
+    url_token.clear();
+    loggedIn = false;
+    loginFinished = false;
+    advver.clear();
+    advurl.clear();
+    advopen = 0;
+    fpay = 0;
+    cct = 0;
+    shopTabFlag = true;
+    done = false;
+    transactionId.clear();
+    for (std::string* line : {&kefu1, &kefu2, &kefu3, &kefu4, &kefu5, &kefu6, &kefu7}) line->clear();
+    return true;
+}
+
+void HttpServerManager::login() {
+    trace("login");
+    loggedIn = true;
+    loginFinished = true;
+}
+
+void HttpServerManager::login_2() {
+    trace("login_2");
+    loggedIn = true;
+    loginFinished = true;
+    DataManager::GetInstance()->initData(false);
+    UserInfo* user = UserInfo::GetInstance();
+    user->gems = 0;
+    user->newOid = DeviceUtility::getDeviceIdentifier();
+}
+
+void HttpServerManager::newReg(const std::string& name, const std::string&) { trace("newReg" + name); }
+
+void HttpServerManager::newLogin(const std::string& name, const std::string&) { trace("newLogin" + name); }
+
+void HttpServerManager::upAllData() {
+    trace("upAllData6");
+    CurlManager::sharedManager()->sendCommand("?c=index&a=upalldata", this,
+                                              httpresponse_selector(HttpServerManager::upAllDataCallback),
+                                              upAllDataBody());
+}
+
+// Fire and forget: the server's answer changes nothing.
+void HttpServerManager::upAllDataCallback(CurlRequest*) {}
+
+void HttpServerManager::downAllData() { trace("downAllData"); }
+
+void HttpServerManager::getNowMb() { trace("getNowMb"); }
+
+void HttpServerManager::subNowMb(int n) {
+    trace("subNowMb" + std::to_string(n));
+    UserInfo* user = UserInfo::GetInstance();
+    user->gems = saturatedAdd(user->gems, -n);
+    done = true;
+}
+
+void HttpServerManager::randPet(std::string& kind, int n) {
+    trace("randPet" + kind + " == " + std::to_string(n));
+    UserInfo::GetInstance()->BB_addBaobao(drawRandomPetId());
+}
+
+void HttpServerManager::getZQRank() { trace("getZQRank5"); }
+
+void HttpServerManager::getGlobalRank() { trace("getGlobalRank5"); }
+
+void HttpServerManager::getFriendRank() { trace("getFriendRank5"); }
+
+void HttpServerManager::addFriend(int id) { trace("addFriend" + std::to_string(id)); }
+
+void HttpServerManager::delFriend(int id) { trace("delFriend" + std::to_string(id)); }
+
+void HttpServerManager::addZan(int id) { trace("addZan" + std::to_string(id)); }
+
+void HttpServerManager::androidPay(const char*, int item) {
+    if (!OpenPurchases::getInstance()->close(item)) {
+        debugLog("UserPlatformJni", "carrier answer for item %d without an open purchase: ignored", item);
+        return;
+    }
+    buysuccByID(item);
+}
+
+void HttpServerManager::buysuccByID(int item) {
+    DataHost& host = DataHost::current();
+    const int scene = host.currentSceneId();
+    UserInfo* user = UserInfo::GetInstance();
+    bool granted = false;
+    if (const int coins = carrierCoins(item)) {
+        user->setMyCoin(saturatedAdd(user->getMyCoin(), coins));
+        DataManager::GetInstance()->achiveUserInfo();
+        granted = true;
+    } else if (item == 1001) {
+        user->BB_addBaobao(drawRandomPetId());
+        if (scene == kPetScene) return;  // the draw tab shows the pet as its result
+        granted = true;
+    } else if (item == 1002 && scene == kBattleScene) {
+        return;  // the battle finishes the paid revive
+    }
+    if (scene != kBattleScene) host.showMessage(host.localizedText(granted ? "buy_success" : "buy_fail"));
+    if (scene != kBattleScene && scene != kHallScene) {
+        host.refreshCoinCounter(user->getMyCoin());
+        host.refreshGemCounter(user->gems);
+    }
+}
+
+void HttpServerManager::androidPay2(int a, int b) {
+    trace("androidPay2" + std::to_string(a) + "==" + std::to_string(b));
+}
+
+void HttpServerManager::callLogo(const std::string& text) { ::callLogo(text); }
+
+std::string HttpServerManager::quickLoginBody() const {
+    const std::string deviceId = DeviceUtility::getDeviceIdentifier();
+    const std::string token = Utility::hmac_sha1(deviceId.c_str(), LoginKey);
+    Json::Value body(Json::objectValue);
+    body["newoid"] = deviceId;
+    body["newtoken"] = token;
+    body["oid"] = deviceId;
+    body["platform"] = 6;
+    body["token"] = token;
+    body["uid"] = UserInfo::GetInstance()->userId;
+    return styledJson(body);
+}
+
+std::string HttpServerManager::subNowMbBody(int n) const {
+    Json::Value body(Json::objectValue);
+    body["sub_cash"] = n;
+    body["uid"] = UserInfo::GetInstance()->userId;
+    body["url_token"] = url_token;
+    return styledJson(body);
+}
+
+std::string HttpServerManager::upAllDataBody() const {
+    Json::Value body(Json::objectValue);
+    body["data"] = DataManager::GetInstance()->getAllData();
+    body["name"] = UserInfo::GetInstance()->playerName;
+    body["uid"] = UserInfo::GetInstance()->userId;
+    body["url_token"] = url_token;
+    return styledJson(body);
+}

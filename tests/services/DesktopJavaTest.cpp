@@ -1,0 +1,80 @@
+// The desktop game's own Java classes: a purchase waits for the player's answer, which then
+// comes back through the natives as a phone's payment service would send it.
+#include "DataManager.h"
+#include "DeviceUtility.h"
+#include "GlobleUnits.h"
+#include "JavaNatives.h"
+#include "JniHelper.h"
+#include "OpenPurchases.h"
+#include "UserInfo.h"
+#include "engine/scene/Scene.h"
+
+#include "FrameRunner.h"
+#include "JvmFixture.h"
+#include "GameDataFixture.h"
+
+#include "ServicesTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kUnits = "app/engine/plugin/DeviceUnits";
+
+std::string pendingPayment() {
+    std::string id;
+    EXPECT_TRUE(callStaticStringMethod(kUnits, "pendingPayment", id));
+    return id;
+}
+
+class DesktopJava : public ServicesTest {
+protected:
+    DesktopJava() : ServicesTest(testsupport::gameJavaClassPath()) {}
+    testsupport::FrameRunner frames;
+};
+
+TEST_F(DesktopJava, APurchaseWaitsForTheAnswerAndAPaidOneIsBooked) {
+    const int gems = user->gems;
+    GlobleUnits::getInstance()->payitemById(9);
+    GlobleUnits::getInstance()->payitemById(1001);
+    EXPECT_EQ(pendingPayment(), "9");
+    ASSERT_TRUE(testsupport::callJavaStatic(kUnits, "answerPayment", "(Z)V", {true}));
+    EXPECT_EQ(pendingPayment(), "1001");
+    ASSERT_TRUE(testsupport::callJavaStatic(kUnits, "answerPayment", "(Z)V", {false}));
+    EXPECT_EQ(pendingPayment(), "");
+    frames.run(1);
+    EXPECT_EQ(user->gems, gems + 360);
+    EXPECT_TRUE(user->pets.empty());
+}
+
+TEST_F(DesktopJava, ThePaidPetDrawAnswersThroughTheCarrierChannel) {
+    GlobleUnits::getInstance()->payitemById(1001);
+    ASSERT_TRUE(testsupport::callJavaStatic(kUnits, "answerPayment", "(Z)V", {true}));
+    frames.run(1);
+    EXPECT_EQ(user->pets.size(), 1u);
+}
+
+TEST_F(DesktopJava, TheExitPromptAsksBeforeQuitting) {
+    frames.director()->runWithScene(engine::Scene::create());
+    frames.run(1);
+    bool pending = false;
+    GlobleUnits::getInstance()->callExit();
+    ASSERT_TRUE(callStaticBooleanMethod(kUnits, "exitPending", pending));
+    EXPECT_TRUE(pending);
+    ASSERT_TRUE(testsupport::callJavaStatic(kUnits, "answerExit", "(Z)V", {false}));
+    frames.run(1);
+    EXPECT_FALSE(frames.director()->isEnded());
+    GlobleUnits::getInstance()->callExit();
+    ASSERT_TRUE(testsupport::callJavaStatic(kUnits, "answerExit", "(Z)V", {true}));
+    frames.run(2);  // the queued end, then the frame that leaves
+    EXPECT_TRUE(frames.director()->isEnded());
+}
+
+TEST_F(DesktopJava, TheDeviceIdIsStableAndMusicIsOn) {
+    const std::string id = DeviceUtility::getDeviceIdentifier();
+    EXPECT_EQ(id.size(), 16u);
+    EXPECT_EQ(DeviceUtility::getDeviceIdentifier(), id);
+    EXPECT_TRUE(GlobleUnits::getInstance()->MusicStaet());
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Booking paid items on the GL thread: what each answer grants, what it saves, and which
+// alert and counter refreshes follow in each scene.
+#include "DataManager.h"
+#include "GlobleUnits.h"
+#include "HttpServerManager.h"
+#include "JniHelper.h"
+#include "OpenPurchases.h"
+#include "UserInfo.h"
+
+#include "GameDataFixture.h"
+#include "JavaDoubles.h"
+#include "JvmFixture.h"
+
+#include "ServicesTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Payments : public ServicesTest {
+protected:
+    // The record as the saved files hold it.
+    void reload() { DataManager::GetInstance()->init(); }
+};
+
+TEST_F(Payments, AGemPackIsSavedAtOnceAndRefreshesOutsideBattleAndHall) {
+    struct Case {
+        int scene;
+        const char* answer;
+        bool opened;
+        int gems;
+        bool refreshed;
+    };
+    const Case cases[] = {
+        {7, "3", true, 48, true},  {5, "9", true, 360, false}, {3, "9", true, 360, false},
+        {7, "abc", false, 0, true}, {7, "10", false, 0, true},  {6, "4", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        host.sceneId = c.scene;
+        host.calls.clear();
+        const int gems = user->gems;
+        if (c.opened) GlobleUnits::getInstance()->payitemById(std::atoi(c.answer));
+        GlobleUnits::getInstance()->paySuccess(c.answer);
+        EXPECT_EQ(user->gems, gems + c.gems) << c.answer;
+        // The gem credit refreshes the gem counter itself; then both counters.
+        std::vector<std::string> expected;
+        if (c.refreshed && c.gems) expected.push_back("gems " + std::to_string(user->gems));
+        if (c.refreshed) {
+            expected.push_back("coins " + std::to_string(user->getMyCoin()));
+            expected.push_back("gems " + std::to_string(user->gems));
+        }
+        EXPECT_EQ(host.calls, expected) << c.answer;
+        reload();
+        EXPECT_EQ(user->gems, gems + c.gems) << c.answer << " saved";
+    }
+}
+
+TEST_F(Payments, CarrierItemsGrantByTableAndReportWhatHappened) {
+    struct Case {
+        int scene;
+        int item;
+        int coins;
+        size_t pets;
+        const char* message;  // null: no alert
+        bool refreshed;
+    };
+    const Case cases[] = {
+        {7, 2, 2500, 0, "buy_success", true},   {5, 3, 15000, 0, "buy_success", false},
+        {3, 5, 25000, 0, nullptr, false},       {9, 7, 75000, 0, "buy_success", true},
+        {6, 1001, 0, 1, nullptr, false},        {7, 1001, 0, 1, "buy_success", true},
+        {3, 1002, 0, 0, nullptr, false},        {7, 1002, 0, 0, "buy_fail", true},
+        {7, 4, 0, 0, "buy_fail", true},
+    };
+    for (const Case& c : cases) {
+        host.sceneId = c.scene;
+        host.calls.clear();
+        const int coins = user->getMyCoin();
+        const size_t pets = user->pets.size();
+        GlobleUnits::getInstance()->payitemById(c.item);
+        testsupport::takeJavaCalls();
+        user->androidPay(("order-" + std::to_string(c.item)).c_str());
+        EXPECT_EQ(user->getMyCoin(), coins + c.coins) << c.item;
+        EXPECT_EQ(user->pets.size(), pets + c.pets) << c.item;
+        std::vector<std::string> expected;
+        if (c.message) expected.push_back(std::string("message ") + c.message);
+        if (c.refreshed) {
+            expected.push_back("coins " + std::to_string(user->getMyCoin()));
+            expected.push_back("gems " + std::to_string(user->gems));
+        }
+        EXPECT_EQ(host.calls, expected) << c.item << " in scene " << c.scene;
+        EXPECT_EQ(testsupport::takeJavaCalls(), std::vector<std::string>{}) << "no second purchase of " << c.item;
+        reload();
+        EXPECT_EQ(user->getMyCoin(), coins + c.coins) << c.item << " saved";
+        EXPECT_EQ(user->pets.size(), pets + c.pets) << c.item << " saved";
+    }
+}
+
+TEST_F(Payments, AnAnswerWithoutAnOpenPurchaseGrantsNothing) {
+    const int coins = user->getMyCoin();
+    const int gems = user->gems;
+    user->androidPay("order-2");
+    GlobleUnits::getInstance()->paySuccess("3");
+    GlobleUnits::getInstance()->payitemById(2);
+    user->androidPay("order-2");
+    user->androidPay("order-2");
+    EXPECT_EQ(user->getMyCoin(), coins + 2500);
+    EXPECT_EQ(user->gems, gems);
+}
+
+}  // namespace

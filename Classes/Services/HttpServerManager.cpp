@@ -8,10 +8,9 @@
 #include "JavaBridge.h"
 #include "LoginKey.h"
 #include "OpenPurchases.h"
+#include "ServerJson.h"
 #include "UserInfo.h"
 #include "Utility.h"
-
-#include <json/json.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -25,15 +24,6 @@ constexpr int kBattleScene = 3;
 constexpr int kHallScene = 5;
 
 void trace(const std::string& operation) { HttpServerManager::GetInstance()->callLogo(kPrefix + operation); }
-
-// jsoncpp's styled layout: three-space indent, " : ", keys in byte order, a final newline;
-// UTF-8 stays as it is (the older styled writer would escape it as \u sequences).
-std::string styledJson(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "   ";
-    builder["emitUTF8"] = true;
-    return Json::writeString(builder, value) + "\n";
-}
 
 int32_t saturatedAdd(int32_t a, int32_t b) {
     const int64_t sum = static_cast<int64_t>(a) + b;
@@ -181,7 +171,7 @@ std::string HttpServerManager::quickLoginBody() const {
     body["platform"] = 6;
     body["token"] = token;
     body["uid"] = UserInfo::GetInstance()->userId;
-    return styledJson(body);
+    return ServerJson::write(body);
 }
 
 std::string HttpServerManager::subNowMbBody(int n) const {
@@ -189,7 +179,7 @@ std::string HttpServerManager::subNowMbBody(int n) const {
     body["sub_cash"] = n;
     body["uid"] = UserInfo::GetInstance()->userId;
     body["url_token"] = url_token;
-    return styledJson(body);
+    return ServerJson::write(body);
 }
 
 std::string HttpServerManager::upAllDataBody() const {
@@ -198,5 +188,5 @@ std::string HttpServerManager::upAllDataBody() const {
     body["name"] = UserInfo::GetInstance()->playerName;
     body["uid"] = UserInfo::GetInstance()->userId;
     body["url_token"] = url_token;
-    return styledJson(body);
+    return ServerJson::write(body);
 }

@@ -3,11 +3,11 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 
 namespace engine {
 
-class Touch;
 
 enum class ResolutionPolicy {
     // The whole design area stays visible at its aspect ratio, centred, with bars on two sides.

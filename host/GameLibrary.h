@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+
+namespace host {
+
+// How the host starts the library, the way the Android side does: onLoad once when the
+// library is loaded, then nativeInit(width, height) on the frame thread each time a GL
+// surface is made (the first time starts the application; later times follow a lost context).
+struct GameLibrary {
+    std::function<void()> onLoad;
+    std::function<void(int width, int height)> nativeInit;
+};
+
+// The host's own small demo, standing in until the game library is linked.
+GameLibrary demoLibrary();
+
+}  // namespace host

@@ -1,0 +1,184 @@
+#include "Host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "StateReport.h"
+#include "engine/base/Application.h"
+#include "engine/base/Director.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/SDLWindowView.h"
+
+namespace host {
+
+using namespace engine;
+using Phase = TouchDispatcher::Phase;
+
+namespace {
+constexpr int kWidth = 480, kHeight = 800;
+constexpr int kMouseTouch = 0;
+}  // namespace
+
+Host::Host(const HostOptions& options, InputScript script, GameLibrary library)
+    : options_(options), script_(std::move(script)), library_(std::move(library)) {
+    StateReport::shared().add("frame", [this] { return Json::Value(static_cast<Json::Int64>(frame_)); });
+}
+
+bool Host::prepareFiles() {
+    FileUtils* files = FileUtils::getInstance();
+    if (!options_.assets.empty()) files->setAssetsRoot(options_.assets);
+    if (!options_.dataDir.empty()) {
+        std::error_code failed;
+        std::filesystem::create_directories(options_.dataDir, failed);
+        if (!std::filesystem::is_directory(options_.dataDir)) {
+            std::fprintf(stderr, "game: cannot make the data directory %s\n", options_.dataDir.c_str());
+            return false;
+        }
+        files->setWritablePath(options_.dataDir);
+    }
+    return true;
+}
+
+bool Host::openView() {
+    if (options_.headless) {
+        view_ = GLView::create();
+        view_->setFrameSize(kWidth, kHeight);
+    } else {
+        window_ = SDLWindowView::create("game", kWidth, kHeight);
+        if (!window_) return false;
+        view_ = window_;
+        setMessageBoxWindowed(true);
+    }
+    GLView::setSharedOpenGLView(view_);
+    return true;
+}
+
+int Host::run() {
+    if (!prepareFiles() || !openView()) return 1;
+    Director* director = Director::getInstance();
+    if (options_.headless) director->setFixedDeltaTime(1.0f / 56);
+    if (options_.seed) srand48(*options_.seed);
+    library_.onLoad();
+    const Size frame = view_->getFrameSize();
+    library_.nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
+
+    while (!director->isEnded() && (!options_.frames || frame_ < *options_.frames)) {
+        if (window_ && !pumpWindowEvents()) break;
+        script_.runFrame(frame_, *this);
+        if (director->isEnded()) break;
+        director->mainLoop();
+        if (director->isEnded()) break;  // the frame was the director's last
+        ++frame_;
+        if (window_) pace();
+    }
+
+    int code = 0;
+    std::string error;
+    if (!options_.state.empty() && !StateReport::shared().write(options_.state, error)) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        code = 1;
+    }
+    if (!director->isEnded()) {
+        director->end();
+        director->mainLoop();
+    }
+    GLView::setSharedOpenGLView(nullptr);
+    return code;
+}
+
+void Host::touch(Phase phase, const Vec2& point) { view_->handleTouch(phase, kMouseTouch, point); }
+
+void Host::back() { Director::getInstance()->getKeypadDispatcher()->dispatchKeypad(KeypadDispatcher::Key::Back); }
+
+void Host::background() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    view_->cancelAllTouches();
+    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void Host::foreground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+void Host::glReset() {
+    const Size frame = view_->getFrameSize();
+    library_.nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
+}
+
+bool Host::pumpWindowEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+                view_->handleFrameTouch(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Began : Phase::Ended, kMouseTouch,
+                                        window_->windowToFrame(static_cast<float>(event.button.x),
+                                                               static_cast<float>(event.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (!(event.motion.state & SDL_BUTTON_LMASK) || event.motion.which == SDL_TOUCH_MOUSEID) break;
+                view_->handleFrameTouch(Phase::Moved, kMouseTouch,
+                                        window_->windowToFrame(static_cast<float>(event.motion.x),
+                                                               static_cast<float>(event.motion.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const Phase phase = event.type == SDL_FINGERDOWN   ? Phase::Began
+                                    : event.type == SDL_FINGERUP   ? Phase::Ended
+                                                                   : Phase::Moved;
+                const Size size = view_->getFrameSize();
+                // Finger ids after the mouse's, so the two never share a touch.
+                view_->handleFrameTouch(phase, kMouseTouch + 1 + static_cast<int>(event.tfinger.fingerId & 0xffff),
+                                        Vec2(event.tfinger.x * size.width, event.tfinger.y * size.height));
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+                    back();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                background();
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+                foreground();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) background();
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) foreground();
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_->updateFrameSize();
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+void Host::pace() {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point next = Clock::now();
+    next += std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(Director::getInstance()->getAnimationInterval()));
+    const auto now = Clock::now();
+    if (next > now)
+        std::this_thread::sleep_until(next);
+    else
+        next = now;  // late: do not rush to catch up
+}
+
+}  // namespace host

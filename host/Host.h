@@ -1,0 +1,45 @@
+#pragma once
+#include "GameLibrary.h"
+#include "HostControl.h"
+#include "HostOptions.h"
+#include "InputScript.h"
+
+namespace engine {
+class GLView;
+class SDLWindowView;
+}  // namespace engine
+
+namespace host {
+
+// Runs the library's frames: headless at the fixed step as fast as possible, or in a window
+// at the animation interval with the mouse, touches, keys and minimising as input.
+class Host : public HostControl {
+public:
+    Host(const HostOptions& options, InputScript script, GameLibrary library);
+
+    // The exit code: 0 after a normal run, 1 when the run could not start or finish.
+    int run();
+
+    void touch(engine::TouchDispatcher::Phase phase, const engine::Vec2& point) override;
+    void back() override;
+    void background() override;
+    void foreground() override;
+    void glReset() override;
+
+private:
+    bool prepareFiles();
+    bool openView();
+    // Handles pending window events; false when the window was closed.
+    bool pumpWindowEvents();
+    void pace();
+
+    HostOptions options_;
+    InputScript script_;
+    GameLibrary library_;
+    engine::GLView* view_ = nullptr;
+    engine::SDLWindowView* window_ = nullptr;
+    bool inBackground_ = false;
+    long frame_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/base/Geometry.h"
+#include "engine/input/TouchDispatcher.h"
+
+namespace host {
+
+// What scripted input can do to the running program, as the platform would.
+class HostControl {
+public:
+    virtual ~HostControl() = default;
+    // A touch in design points.
+    virtual void touch(engine::TouchDispatcher::Phase phase, const engine::Vec2& point) = 0;
+    virtual void back() = 0;
+    virtual void background() = 0;
+    virtual void foreground() = 0;
+    // The GL context is lost and made again.
+    virtual void glReset() = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,69 @@
+#include "HostOptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace host {
+
+namespace {
+
+bool parseLong(const std::string& text, long minimum, std::optional<long>& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < minimum) return false;
+    out = value;
+    return true;
+}
+
+bool setText(std::string& field, const std::string& value) {
+    field = value;
+    return !value.empty();
+}
+
+}  // namespace
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table = {
+        {"--headless", nullptr, [](HostOptions& o, const std::string&) { return o.headless = true; }},
+        {"--frames", "N", [](HostOptions& o, const std::string& v) { return parseLong(v, 0, o.frames); }},
+        {"--script", "FILE", [](HostOptions& o, const std::string& v) { return setText(o.script, v); }},
+        {"--assets", "DIR", [](HostOptions& o, const std::string& v) { return setText(o.assets, v); }},
+        {"--data-dir", "DIR", [](HostOptions& o, const std::string& v) { return setText(o.dataDir, v); }},
+        {"--seed", "S", [](HostOptions& o, const std::string& v) { return parseLong(v, LONG_MIN, o.seed); }},
+        {"--state", "FILE", [](HostOptions& o, const std::string& v) { return setText(o.state, v); }},
+    };
+    return table;
+}
+
+bool parseOptions(int argc, const char* const* argv, HostOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& candidate : optionTable())
+            if (name == candidate.name) spec = &candidate;
+        if (!spec) {
+            error = "unknown option '" + name + "'; the options are";
+            for (const OptionSpec& known : optionTable())
+                error += std::string(" ") + known.name + (known.value ? std::string(" ") + known.value : "");
+            return false;
+        }
+        std::string value;
+        if (spec->value) {
+            if (i + 1 >= argc) {
+                error = "option " + name + " needs a value " + spec->value;
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!spec->apply(options, value)) {
+            error = "bad value '" + value + "' for " + name;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The command line of `game`.
+struct HostOptions {
+    bool headless = false;
+    std::optional<long> frames;  // stop after this many frames
+    std::string script;          // scripted input
+    std::string assets;          // assets root
+    std::string dataDir;         // writable directory
+    std::optional<long> seed;    // seeds lrand48 before the first scene
+    std::string state;           // JSON report written at the end
+};
+
+// One option: its name, the name of its value (nullptr for a switch), and how it sets the
+// options (false when the value is malformed). Adding an option is one entry in the table.
+struct OptionSpec {
+    const char* name;
+    const char* value;
+    bool (*apply)(HostOptions& options, const std::string& value);
+};
+
+const std::vector<OptionSpec>& optionTable();
+
+// Fills `options` from argv; on a malformed command line returns false with a one-line `error`.
+bool parseOptions(int argc, const char* const* argv, HostOptions& options, std::string& error);
+
+}  // namespace host

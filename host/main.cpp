@@ -1,0 +1,24 @@
+// The desktop and headless program: runs the library's frames as the Android side would.
+#include <cstdio>
+#include <string>
+
+#include "GameLibrary.h"
+#include "Host.h"
+#include "HostOptions.h"
+#include "InputScript.h"
+
+int main(int argc, char** argv) {
+    host::HostOptions options;
+    std::string error;
+    if (!host::parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 2;
+    }
+    host::InputScript script;
+    if (!options.script.empty() && !script.load(options.script, error)) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 2;
+    }
+    host::Host game(options, std::move(script), host::demoLibrary());
+    return game.run();
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "HostControl.h"
+#include "HostOptions.h"
+#include "InputScript.h"
+
+using namespace host;
+
+namespace {
+bool parse(std::vector<const char*> args, HostOptions& options, std::string& error) {
+    args.insert(args.begin(), "game");
+    return parseOptions(static_cast<int>(args.size()), args.data(), options, error);
+}
+}  // namespace
+
+TEST(HostOptions, ReadsEveryOption) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--frames", "56", "--script", "s.txt", "--assets", "pack", "--data-dir", "data",
+                       "--seed", "-7", "--state", "s.json"},
+                      options, error))
+        << error;
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 56);
+    EXPECT_EQ(options.script, "s.txt");
+    EXPECT_EQ(options.assets, "pack");
+    EXPECT_EQ(options.dataDir, "data");
+    EXPECT_EQ(options.seed, -7);
+    EXPECT_EQ(options.state, "s.json");
+}
+
+TEST(HostOptions, RefusesMalformedCommandLinesWithOneLine) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--window"}, {"headless"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "5x"},
+        {"--frames", ""}, {"--seed", "1.5"}, {"--seed", "99999999999999999999999"}, {"--state", ""},
+    };
+    for (const auto& args : bad) {
+        HostOptions options;
+        std::string error;
+        EXPECT_FALSE(parse(args, options, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+namespace {
+struct Recording : HostControl {
+    std::vector<std::string> calls;
+    void touch(engine::TouchDispatcher::Phase phase, const engine::Vec2& p) override {
+        calls.push_back("touch" + std::to_string(static_cast<int>(phase)) + "@" + std::to_string(int(p.x)) + "," +
+                        std::to_string(int(p.y)));
+    }
+    void back() override { calls.push_back("back"); }
+    void background() override { calls.push_back("background"); }
+    void foreground() override { calls.push_back("foreground"); }
+    void glReset() override { calls.push_back("glreset"); }
+};
+}  // namespace
+
+TEST(InputScript, RunsEachFramesEventsInFileOrderBeforeThatFrame) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("# a comment\n\n3 back\n0 down 10 20\n3 tap 1.5 2\n  1 move 30 40 \n2 up 30 40\n"
+                             "4 background\n4 foreground\n5 glreset\n",
+                             "s.txt", error))
+        << error;
+    Recording host;
+    script.runFrame(0, host);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"touch0@10,20"}));
+    script.runFrame(5, host);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"touch0@10,20", "touch1@30,40", "touch2@30,40", "back",
+                                                    "touch0@1,2", "touch2@1,2", "background", "foreground",
+                                                    "glreset"}));
+}
+
+TEST(InputScript, RefusesMalformedLinesNamingTheLine) {
+    const std::vector<std::string> bad = {"x tap 1 2",  "3 jump",     "3 tap 1",    "3 tap 1 2 3", "3 tap a b",
+                                          "-1 back",    "1.5 back",   "3",          "3 back now",  "3 tap 1 nan",
+                                          "3 move 1 1e999"};
+    for (const std::string& line : bad) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse("0 back\n" + line + "\n", "s.txt", error)) << line;
+        EXPECT_EQ(error.rfind("s.txt:2: ", 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}

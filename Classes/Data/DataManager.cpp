@@ -260,11 +260,16 @@ void DataManager::initData(bool keepFile) {
     needsServerData = 0;
 }
 
-bool DataManager::achiveUserInfo() {
-    if (!userDoc_) return false;
+void DataManager::storeUserInfo() {
+    if (!userDoc_) return;
     UserInfo& user = *UserInfo::GetInstance();
     if (user.weekDis2 > kWeekDistanceLimit) user.weekDis2 = kWeekDistanceStored;
     visitRecord(user, Saver{*userDoc_});
+}
+
+bool DataManager::achiveUserInfo() {
+    if (!userDoc_) return false;
+    storeUserInfo();
     return userDoc_->flush();
 }
 
@@ -275,14 +280,18 @@ void DataManager::readUserInfo() {
 
 bool DataManager::achiveBaobaoInfo() {
     if (!userDoc_) return false;
+    storeBaobaoInfo();
+    return userDoc_->flush();
+}
+
+void DataManager::storeBaobaoInfo() {
+    if (!userDoc_) return;
     Json::Value list(Json::nullValue);
     for (const auto& entry : UserInfo::GetInstance()->pets) {
-        Json::Value object(Json::objectValue);
+        Json::Value& object = list.append(Json::Value(Json::objectValue));
         for (const auto& [name, field] : kPetMembers) object[name] = entry.second.*field;
-        list.append(object);
     }
     userDoc_->setStringForKey("BaoBao", compactJson(list));
-    return userDoc_->flush();
 }
 
 void DataManager::readBaoboInfo() {
@@ -384,10 +393,9 @@ bool DataManager::achiveRankList(const char* key, const RankList& list) {
     for (const auto& entry : list) {
         if (!entry.second) continue;
         const RankStruct& rank = *entry.second;
-        Json::Value object(Json::objectValue);
+        Json::Value& object = entries.append(Json::Value(Json::objectValue));
         for (const auto& [name, field] : kRankMembers) object[name] = rank.*field;
         object["rankName"] = rank.rankName;
-        entries.append(object);
     }
     rankDoc_->setStringForKey(key, compactJson(entries));
     return rankDoc_->flushCom();

@@ -26,6 +26,9 @@ public:
     // (the previous save is then kept).
     bool achiveUserInfo();
     bool achiveBaobaoInfo();
+    // The record's keys, or its pet list, written into the player document without a save.
+    void storeUserInfo();
+    void storeBaobaoInfo();
     void readUserInfo();
     void readBaoboInfo();
     void readName();

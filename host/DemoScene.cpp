@@ -16,14 +16,19 @@ Scene* DemoLayer::scene() {
     return scene;
 }
 
+namespace {
+// Squares: coloured layers, placed by their lower-left corner and turning about their centre.
+constexpr float kMarker = 40, kSpinner = 80;
+}  // namespace
+
 bool DemoLayer::init() {
-    if (!Layer::init()) return false;
-    const Size size = getContentSize();
-    marker_ = Node::create();
-    marker_->setPosition(size.width / 2, size.height / 2);
-    addChild(marker_);
-    spinner_ = Node::create();
-    spinner_->setPosition(size.width / 2, size.height / 4);
+    const Size size = Director::getInstance()->getWinSize();
+    if (!initWithColor(Color4B(20, 30, 60, 255), size.width, size.height)) return false;
+    marker_ = LayerColor::create(Color4B(255, 200, 0, 255), kMarker, kMarker);
+    marker_->setPosition(size.width / 2 - kMarker / 2, size.height / 2 - kMarker / 2);
+    addChild(marker_, 1);
+    spinner_ = LayerColor::create(Color4B(80, 200, 120, 255), kSpinner, kSpinner);
+    spinner_->setPosition(size.width / 2 - kSpinner / 2, size.height / 4 - kSpinner / 2);
     spinner_->runAction(RepeatForever::create(RotateBy::create(1, 90)));
     addChild(spinner_);
     schedule(schedule_selector(DemoLayer::tick), 0.5f);
@@ -35,8 +40,8 @@ bool DemoLayer::init() {
                                        counts = counts_] {
         Json::Value demo(Json::objectValue);
         demo["marker"] = Json::Value(Json::arrayValue);
-        demo["marker"].append(marker->getPositionX());
-        demo["marker"].append(marker->getPositionY());
+        demo["marker"].append(marker->getPositionX() + kMarker / 2);
+        demo["marker"].append(marker->getPositionY() + kMarker / 2);
         demo["touches"] = counts->touches;
         demo["ticks"] = counts->ticks;
         demo["spin"] = spinner->getRotation();
@@ -53,7 +58,9 @@ bool DemoLayer::touchBegan(Touch* touch) {
 
 void DemoLayer::touchMoved(Touch* touch) { follow(touch); }
 void DemoLayer::touchEnded(Touch* touch) { follow(touch); }
-void DemoLayer::follow(Touch* touch) { marker_->setPosition(convertTouchToNodeSpace(touch)); }
+void DemoLayer::follow(Touch* touch) {
+    marker_->setPosition(convertTouchToNodeSpace(touch) - Vec2(kMarker / 2, kMarker / 2));
+}
 void DemoLayer::keyBackClicked() { Director::getInstance()->end(); }
 void DemoLayer::tick(float) { ++counts_->ticks; }
 

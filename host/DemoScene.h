@@ -1,14 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "engine/scene/Layer.h"
+#include "engine/sprite/LayerColor.h"
 #include "engine/scene/Scene.h"
 
 namespace host {
 
 // The host's stand-in scene: a marker that follows the finger, a spinner, a half-second tick;
 // the back key ends the program. Its state goes into the run's report under "demo".
-class DemoLayer : public engine::Layer {
+class DemoLayer : public engine::LayerColor {
 public:
     static engine::Scene* scene();
     bool init() override;

@@ -12,6 +12,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/input/KeypadDispatcher.h"
+#include "engine/platform/EGLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/MessageBox.h"
@@ -49,8 +50,15 @@ bool Host::prepareFiles() {
 
 bool Host::openView() {
     if (options_.headless) {
-        view_ = GLView::create();
-        view_->setFrameSize(kWidth, kHeight);
+        // Drawn offscreen when EGL gives a context; without one the frames still run, undrawn.
+        offscreen_ = EGLView::create(kWidth, kHeight);
+        if (offscreen_) {
+            view_ = offscreen_;
+        } else {
+            std::fprintf(stderr, "game: no offscreen GL context; frames run without drawing\n");
+            view_ = GLView::create();
+            view_->setFrameSize(kWidth, kHeight);
+        }
     } else {
         window_ = SDLWindowView::create("game", kWidth, kHeight);
         if (!window_) return false;
@@ -112,6 +120,11 @@ void Host::foreground() {
 }
 
 void Host::glReset() {
+    if (offscreen_ && !offscreen_->recreateContext()) {
+        std::fprintf(stderr, "game: the GL context could not be made again\n");
+        Director::getInstance()->end();
+        return;
+    }
     const Size frame = view_->getFrameSize();
     library_.nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
 }

@@ -5,6 +5,7 @@
 #include "InputScript.h"
 
 namespace engine {
+class EGLView;
 class GLView;
 class SDLWindowView;
 }  // namespace engine
@@ -38,6 +39,7 @@ private:
     GameLibrary library_;
     engine::GLView* view_ = nullptr;
     engine::SDLWindowView* window_ = nullptr;
+    engine::EGLView* offscreen_ = nullptr;
     bool inBackground_ = false;
     long frame_ = 0;
 };

@@ -1,9 +1,11 @@
 #include "engine/platform/SDLWindowView.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstdio>
+
+#include "engine/render/ContextLoss.h"
+#include "engine/render/FrameRendering.h"
 
 namespace engine {
 
@@ -47,7 +49,10 @@ bool SDLWindowView::open(const std::string& title, int width, int height) {
 SDLWindowView::~SDLWindowView() { end(); }
 
 void SDLWindowView::end() {
-    if (context_) SDL_GL_DeleteContext(context_);
+    if (context_) {
+        forgetRenderObjects();
+        SDL_GL_DeleteContext(context_);
+    }
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -70,16 +75,10 @@ void SDLWindowView::makeCurrent() {
     if (context_) SDL_GL_MakeCurrent(window_, context_);
 }
 
-void SDLWindowView::beginFrame() {
-    const Rect& viewport = getViewPortRect();
-    glViewport(0, 0, static_cast<GLsizei>(getFrameSize().width), static_cast<GLsizei>(getFrameSize().height));
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the letterbox bars stay black
-    glViewport(static_cast<GLint>(viewport.origin.x), static_cast<GLint>(viewport.origin.y),
-               static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
-}
+void SDLWindowView::beginFrame() { beginGLFrame(*this); }
 
 void SDLWindowView::swapBuffers() {
+    endGLFrame();
     if (window_) SDL_GL_SwapWindow(window_);
 }
 

@@ -11,8 +11,9 @@ class GLView;
 void beginGLFrame(const GLView& view);
 void endGLFrame();
 
-// Clips drawing to a rectangle given in design points (through the view's viewport and scale).
-void enableScissorInPoints(const GLView& view, const Rect& designRect);
-void disableScissor();
+// Clips drawing to a rectangle given in design points (through the view's viewport and scale),
+// inside whatever clip is already on; pop restores the one before.
+void pushScissorInPoints(const GLView& view, const Rect& designRect);
+void popScissor();
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdlib>
+
 #include "engine/platform/EGLView.h"
 #include "engine/render/ContextLoss.h"
 #include "engine/render/GLState.h"
@@ -26,6 +28,9 @@ int areaWidth = 480, areaHeight = 800;
 
 bool GLTestContext::begin(int width, int height) {
     auto& view = sharedView();
+    // llvmpipe's worker threads, still winding down at exit, can crash LeakSanitizer's final
+    // scan; tests draw on the calling thread alone (unless the caller asked otherwise).
+    if (!view) setenv("LP_NUM_THREADS", "0", 0);
     if (!view) view = engine::RefPtr<engine::EGLView>(engine::EGLView::create(480, 800));
     if (!view || !view->isOpenGLReady()) return false;
     view->makeCurrent();

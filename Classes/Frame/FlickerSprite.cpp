@@ -1,0 +1,45 @@
+#include "FlickerSprite.h"
+
+#include "CustomDraw.h"
+#include "QKFlicker.h"
+#include "ShaderManager.h"
+#include "engine/render/ShaderCache.h"
+
+// Blinking nodes brighten the picture by this factor.
+constexpr float kHighlightPower = 2.0f;
+
+FlickerSprite::FlickerSprite()
+    : m_highlightProgram(engine::ShaderCache::getInstance()->getProgram(kShaderExHighlight)) {}
+
+FlickerSprite* FlickerSprite::create() {
+    auto* sprite = new FlickerSprite();
+    sprite->autorelease();
+    return sprite;
+}
+
+FlickerSprite* FlickerSprite::create(const char* file) {
+    auto* sprite = new FlickerSprite();
+    if (!file || !sprite->initWithFile(file)) {
+        sprite->release();
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+void FlickerSprite::flicker(float duration, int count) {
+    runAction(QKFlicker::create(duration, static_cast<unsigned>(count < 0 ? 0 : count)));
+}
+
+void FlickerSprite::draw(const engine::Mat4& transform) {
+    if (!m_highlight || !m_highlightProgram) {
+        QKSprite::draw(transform);
+        return;
+    }
+    // The location is looked up at each draw: a program rebuilt after a lost context may place
+    // the uniform elsewhere.
+    customdraw::beginSprite(this, m_highlightProgram);
+    m_highlightProgram->setUniformLocationWith1f(m_highlightProgram->getUniformLocationForName("u_power"),
+                                                 kHighlightPower);
+    customdraw::spriteQuad(this);
+}

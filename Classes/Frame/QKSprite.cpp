@@ -1,0 +1,137 @@
+#include "QKSprite.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "QKAnimation.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/sprite/SpriteFrameCache.h"
+
+namespace {
+
+std::string frameName(const std::string& prefix, int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "_%04d.%s", number, "png");
+    return prefix + name;
+}
+
+bool isSet(engine::SEL_CallFuncND selector, engine::Ref* target) { return selector && target; }
+
+}  // namespace
+
+QKSprite::QKSprite() : m_animations(engine::Array::create()) { Sprite::init(); }
+QKSprite::QKSprite(std::string name) : QKSprite() { m_name = std::move(name); }
+QKSprite::~QKSprite() = default;
+
+void QKSprite::buildAnimation(int id, std::string name, const std::string& prefix, const int* numbers, int count,
+                              int start, float delay) {
+    std::vector<engine::Ref*> frames;
+    frames.reserve(static_cast<size_t>(std::max(0, count)));
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    for (int i = 0; i < count; ++i)
+        if (engine::Ref* frame = cache->spriteFrameByName(frameName(prefix, numbers ? numbers[i] : start + i)))
+            frames.push_back(frame);
+    auto* animation = new QKAnimation(id, std::move(name), engine::Animation::createWithSpriteFrames(frames, delay));
+    registerAnimation(animation);
+    animation->release();  // the list keeps it
+}
+
+void QKSprite::createAnimation(int id, std::string name, std::string prefix, int count, int start, float delay) {
+    buildAnimation(id, std::move(name), prefix, nullptr, count, start, delay);
+}
+
+void QKSprite::createAnimationByArray(int id, std::string name, std::string prefix, int count, int* frameNumbers,
+                                      float delay) {
+    if (!frameNumbers) count = 0;
+    buildAnimation(id, std::move(name), prefix, frameNumbers, count, 0, delay);
+}
+
+void QKSprite::registerAnimation(QKAnimation* animation) {
+    if (!animation) return;
+    engine::RefPtr<QKAnimation> keep(animation);
+    if (QKAnimation* same = getAnimationByName(animation->getName())) m_animations->removeObject(same);
+    m_animations->addObject(animation);
+}
+
+QKAnimation* QKSprite::getAnimationByName(std::string name) const {
+    for (size_t i = 0; i < m_animations->count(); ++i) {
+        auto* animation = static_cast<QKAnimation*>(m_animations->objectAtIndex(i));
+        if (animation->getName() == name) return animation;
+    }
+    return nullptr;
+}
+
+QKAnimation* QKSprite::getAnimationByID(int id) const {
+    for (size_t i = 0; i < m_animations->count(); ++i) {
+        auto* animation = static_cast<QKAnimation*>(m_animations->objectAtIndex(i));
+        if (animation->getId() == id) return animation;
+    }
+    return nullptr;
+}
+
+void QKSprite::runAnimationByName(std::string name, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
+                                  int splitIndex, engine::SEL_CallFuncND midSelector, void* midData,
+                                  engine::Ref* midTarget, engine::SEL_CallFuncND endSelector,
+                                  engine::Ref* endTarget, void* endData) {
+    if (QKAnimation* animation = getAnimationByName(name))
+        runAnimationAction(animation, flipX, flipY, forever, appendFirstFrame, splitIndex, midSelector, midData,
+                           midTarget, endSelector, endTarget, endData);
+}
+
+void QKSprite::runAnimationAction(QKAnimation* animation, bool flipX, bool flipY, bool forever,
+                                  bool appendFirstFrame, int splitIndex, engine::SEL_CallFuncND midSelector,
+                                  void* midData, engine::Ref* midTarget, engine::SEL_CallFuncND endSelector,
+                                  engine::Ref* endTarget, void* endData) {
+    using namespace engine;
+    if (!animation) return;
+    const int frames = animation->frameCount();
+    std::vector<FiniteTimeAction*> steps{FlipX::create(flipX), FlipY::create(flipY)};
+    if (isSet(midSelector, midTarget) && splitIndex >= 0 && splitIndex < frames - 1) {
+        Animation* second = animation->getAnimation(splitIndex + 1, frames - (splitIndex + 1));
+        // Appended after the part is made, so it shows when the part ends without lengthening it.
+        if (appendFirstFrame) second->getFrames().push_back(RefPtr<AnimationFrame>(animation->getFrame(0)));
+        steps.push_back(Animate::create(animation->getAnimation(0, splitIndex + 1)));
+        steps.push_back(CallFuncND::create(midTarget, midSelector, midData));
+        steps.push_back(Animate::create(second));
+    } else {
+        steps.push_back(Animate::create(animation->getAnimation()));
+    }
+    if (isSet(endSelector, endTarget)) steps.push_back(CallFuncND::create(endTarget, endSelector, endData));
+    m_current = animation;
+    Sequence* sequence = Sequence::create(steps);
+    runAction(forever ? static_cast<Action*>(RepeatForever::create(sequence)) : sequence);
+}
+
+void QKSprite::runAnimationByID(int id) {
+    runAnimationAction(getAnimationByID(id), false, false, false, false, -1, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, nullptr);
+}
+
+void QKSprite::runAnimationByName(std::string name) {
+    runAnimationByName(std::move(name), false, false, false, false, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       nullptr);
+}
+
+void QKSprite::runAnimationByNameRepeat(std::string name, int loops) {
+    runAnimationByNameRepeat(std::move(name), loops, nullptr, nullptr, nullptr);
+}
+
+void QKSprite::runAnimationByNameRepeat(std::string name, int loops, engine::SEL_CallFuncND endSelector,
+                                        engine::Ref* endTarget, void* endData) {
+    if (QKAnimation* animation = getAnimationByName(name))
+        runAnimationActionRepeat(animation, loops, endSelector, endTarget, endData);
+}
+
+void QKSprite::runAnimationActionRepeat(QKAnimation* animation, int loops, engine::SEL_CallFuncND endSelector,
+                                        engine::Ref* endTarget, void* endData) {
+    using namespace engine;
+    if (!animation) return;
+    std::vector<FiniteTimeAction*> steps{FlipX::create(false), FlipY::create(false),
+                                         Animate::create(animation->getAnimationRepeat(loops))};
+    if (isSet(endSelector, endTarget)) steps.push_back(CallFuncND::create(endTarget, endSelector, endData));
+    m_current = animation;
+    runAction(Sequence::create(steps));
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "engine/base/Array.h"
+#include "engine/base/Selectors.h"
+#include "engine/sprite/Sprite.h"
+
+class QKAnimation;
+
+// The sprite of every animated thing: a list of named frame animations built from frames
+// "<prefix>_%04d.png" of the sprite-frame cache, played with flips, looping, a callback at a
+// chosen frame and one at the end. Constructed ready to use and not autoreleased: the creator
+// adds it somewhere and drops its own reference.
+class QKSprite : public engine::Sprite {
+public:
+    QKSprite();
+    explicit QKSprite(std::string name);
+
+    // Builds frames start .. start + count - 1 (missing ones skipped) and registers the animation.
+    void createAnimation(int id, std::string name, std::string prefix, int count, int start, float delay);
+    void createAnimationByArray(int id, std::string name, std::string prefix, int count, int* frameNumbers,
+                                float delay);
+    // Adds the animation, replacing one of the same name.
+    void registerAnimation(QKAnimation* animation);
+    QKAnimation* getAnimationByName(std::string name) const;
+    QKAnimation* getAnimationByID(int id) const;
+    size_t animationCount() const { return m_animations->count(); }
+
+    void runAnimationByName(std::string name, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
+                            int splitIndex, engine::SEL_CallFuncND midSelector, void* midData,
+                            engine::Ref* midTarget, engine::SEL_CallFuncND endSelector, engine::Ref* endTarget,
+                            void* endData);
+    void runAnimationAction(QKAnimation* animation, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
+                            int splitIndex, engine::SEL_CallFuncND midSelector, void* midData,
+                            engine::Ref* midTarget, engine::SEL_CallFuncND endSelector, engine::Ref* endTarget,
+                            void* endData);
+    void runAnimationByID(int id);
+    void runAnimationByName(std::string name);
+    void runAnimationByNameRepeat(std::string name, int loops);
+    void runAnimationByNameRepeat(std::string name, int loops, engine::SEL_CallFuncND endSelector,
+                                  engine::Ref* endTarget, void* endData);
+    void runAnimationActionRepeat(QKAnimation* animation, int loops, engine::SEL_CallFuncND endSelector,
+                                  engine::Ref* endTarget, void* endData);
+
+protected:
+    ~QKSprite() override;
+
+private:
+    void buildAnimation(int id, std::string name, const std::string& prefix, const int* numbers, int count,
+                        int start, float delay);
+
+    std::string m_name;
+    engine::RefPtr<engine::Array> m_animations;
+    QKAnimation* m_current = nullptr;
+};

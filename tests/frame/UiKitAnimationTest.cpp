@@ -1,0 +1,149 @@
+// Building named frame animations from the sprite-frame cache and running them whole or split.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrameRunner.h"
+#include "GLTestContext.h"
+#include "QKAnimation.h"
+#include "QKSprite.h"
+#include "TempDir.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprite/SpriteFrame.h"
+#include "engine/sprite/SpriteFrameCache.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts the callbacks of a run and the frame the sprite showed at each.
+class Calls : public Ref {
+public:
+    void mid(Node*, void* data) { record("mid", data); }
+    void end(Node*, void* data) { record("end", data); }
+    void record(const char* what, void* data) {
+        seen.push_back(std::string(what) + (data == this ? "" : "?"));
+    }
+    std::vector<std::string> seen;
+};
+
+// Frames "<prefix>_0000.png" ... of one pixel each, cut from an 8 × 1 strip.
+class AnimationTest : public testsupport::GLTest<8, 8> {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        testsupport::writePng(dir.file("strip.png"), 8, 1, [](int x, int) { return Color4B(x * 30, 0, 0, 255); });
+        texture = TextureCache::getInstance()->addImage(dir.file("strip.png"));
+        sprite = RefPtr<QKSprite>(new QKSprite());
+        sprite->release();
+        calls = RefPtr<Calls>(new Calls());
+        calls->release();
+    }
+    void TearDown() override {
+        sprite = RefPtr<QKSprite>();
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
+        GLTest::TearDown();
+    }
+    void addFrames(const std::string& prefix, int count, int missing = -1) {
+        for (int i = 0; i < count; ++i) {
+            if (i == missing) continue;
+            char name[64];
+            std::snprintf(name, sizeof name, "%s_%04d.png", prefix.c_str(), i);
+            SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(float(i), 0, 1, 1)), name);
+        }
+    }
+    bool shows(int frame) const { return sprite->getTextureRect().origin.x == float(frame); }
+
+    testsupport::TempDir dir;
+    Texture2D* texture = nullptr;
+    RefPtr<QKSprite> sprite;
+    RefPtr<Calls> calls;
+};
+
+}  // namespace
+
+TEST_F(AnimationTest, BuildingSkipsMissingFramesAndReplacesByName) {
+    addFrames("boster_1", 8, 3);
+    sprite->createAnimation(1, "boster_1", "boster_1", 8, 0, 0.05f);
+    QKAnimation* animation = sprite->getAnimationByName("boster_1");
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->frameCount(), 7);
+    EXPECT_FLOAT_EQ(animation->getAnimation()->getDelayPerUnit(), 0.05f);
+
+    sprite->createAnimation(2, "boster_1", "boster_1", 2, 4, 0.1f);  // frames 4 and 5
+    EXPECT_EQ(sprite->animationCount(), 1u);
+    EXPECT_EQ(sprite->getAnimationByName("boster_1")->frameCount(), 2);
+    EXPECT_EQ(sprite->getAnimationByID(1), nullptr);
+
+    sprite->createAnimation(2, "other", "boster_1", 1, 0, 0.1f);
+    EXPECT_EQ(sprite->getAnimationByID(2)->getName(), "boster_1");  // the earlier of a shared id
+    EXPECT_EQ(sprite->getAnimationByName("missing"), nullptr);
+
+    int numbers[] = {7, 3, 0};
+    sprite->createAnimationByArray(3, "picked", "boster_1", 3, numbers, 0.1f);
+    EXPECT_EQ(sprite->getAnimationByName("picked")->frameCount(), 2);  // 3 is missing
+}
+
+TEST_F(AnimationTest, PartsShareFramesAndFramesOutsideAreNull) {
+    addFrames("a", 4);
+    sprite->createAnimation(1, "a", "a", 4, 0, 0.1f);
+    QKAnimation* animation = sprite->getAnimationByName("a");
+    Animation* part = animation->getAnimation(1, 2);
+    ASSERT_EQ(part->getFrames().size(), 2u);
+    EXPECT_EQ(part->getFrames()[0].get(), animation->getFrame(1));
+    EXPECT_EQ(animation->getFrame(-1), nullptr);
+    EXPECT_EQ(animation->getFrame(4), nullptr);
+    EXPECT_EQ(animation->getAnimationRepeat(3)->getLoops(), 3u);
+    EXPECT_EQ(animation->getAnimation()->getLoops(), 3u);  // the animation itself changed
+}
+
+struct SplitCase {
+    const char* name;
+    int split;
+    bool midTarget;
+    bool append;
+    std::vector<std::string> callbacks;
+    int lastFrame;
+};
+
+class AnimationSplit : public AnimationTest, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(AnimationSplit, RunsWholeOrInTwoParts) {
+    const SplitCase c = GetParam();
+    testsupport::FrameRunner runner;
+    addFrames("crab_101", 8);
+    sprite->createAnimation(1, "crab", "crab_101", 8, 0, 0.1f);
+    sprite->runAnimationByName("crab", true, false, false, c.append, c.split,
+                               static_cast<SEL_CallFuncND>(&Calls::mid), calls.get(),
+                               c.midTarget ? calls.get() : nullptr, static_cast<SEL_CallFuncND>(&Calls::end),
+                               calls.get(), calls.get());
+    runner.run(50);
+    EXPECT_EQ(calls->seen, c.callbacks);
+    EXPECT_TRUE(shows(c.lastFrame));
+    EXPECT_TRUE(sprite->isFlipX());
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QKSprite, AnimationSplit,
+    ::testing::Values(SplitCase{"Split", 3, true, false, {"mid", "end"}, 7},
+                      SplitCase{"SplitAppendingTheFirstFrame", 3, true, true, {"mid", "end"}, 0},
+                      SplitCase{"AtTheLastFrameNoSplit", 7, true, true, {"end"}, 7},
+                      SplitCase{"NegativeNoSplit", -1, true, false, {"end"}, 7},
+                      SplitCase{"MidWithoutTargetNoSplit", 3, false, true, {"end"}, 7}),
+    [](const ::testing::TestParamInfo<SplitCase>& param) { return std::string(param.param.name); });
+
+TEST_F(AnimationTest, UnknownNamesDoNothingAndForeverKeepsRunning) {
+    testsupport::FrameRunner runner;
+    addFrames("b", 2);
+    sprite->createAnimation(1, "b", "b", 2, 0, 0.1f);
+    sprite->runAnimationByName("none");
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
+    sprite->runAnimationByName("b", false, false, true, false, -1, nullptr, nullptr, nullptr,
+                               static_cast<SEL_CallFuncND>(&Calls::end), calls.get(), calls.get());
+    runner.run(40);  // 0.71 s: three loops of 0.2 s ended
+    EXPECT_EQ(calls->seen.size(), 3u);
+    EXPECT_EQ(sprite->numberOfRunningActions(), 1u);
+}

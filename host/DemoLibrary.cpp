@@ -6,6 +6,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/ContextLoss.h"
 
 namespace host {
 
@@ -61,7 +62,8 @@ GameLibrary demoLibrary() {
         },
         [](int width, int height) {
             if (Director::getInstance()->getOpenGLView()) {
-                ++counters.glResets;  // a new context: nothing of the demo's to rebuild
+                ++counters.glResets;  // a new context: the engine's programs and textures again
+                reloadRenderObjects();
                 return;
             }
             GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));

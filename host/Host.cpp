@@ -17,6 +17,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/SDLWindowView.h"
+#include "engine/render/GLState.h"
 
 namespace host {
 
@@ -31,6 +32,7 @@ constexpr int kMouseTouch = 0;
 Host::Host(const HostOptions& options, InputScript script, GameLibrary library)
     : options_(options), script_(std::move(script)), library_(std::move(library)) {
     StateReport::shared().add("frame", [this] { return Json::Value(static_cast<Json::Int64>(frame_)); });
+    StateReport::shared().add("drawCalls", [] { return Json::Value(gl::drawCallsLastFrame()); });
 }
 
 bool Host::prepareFiles() {
@@ -82,13 +84,20 @@ int Host::run() {
         if (window_ && !pumpWindowEvents()) break;
         script_.runFrame(frame_, *this);
         if (director->isEnded()) break;
+        const int shots = requestScreenshots();
         director->mainLoop();
+        screenshotsTaken_ += shots;
+        if (shots > 0 && offscreen_->lastScreenshotFailed()) screenshotsFailed_ = true;
         if (director->isEnded()) break;  // the frame was the director's last
         ++frame_;
         if (window_) pace();
     }
 
     int code = 0;
+    if (screenshotsFailed_ || screenshotsTaken_ < static_cast<int>(options_.screenshots.size())) {
+        std::fprintf(stderr, "game: not every screenshot was written (they need --headless and a frame that ran)\n");
+        code = 1;
+    }
     std::string error;
     if (!options_.state.empty() && !StateReport::shared().write(options_.state, error)) {
         std::fprintf(stderr, "game: %s\n", error.c_str());
@@ -100,6 +109,16 @@ int Host::run() {
     }
     GLView::setSharedOpenGLView(nullptr);
     return code;
+}
+
+int Host::requestScreenshots() {
+    int requested = 0;
+    for (const auto& shot : options_.screenshots)
+        if (shot.frame == frame_ && offscreen_) {
+            offscreen_->requestScreenshot(shot.file);
+            ++requested;
+        }
+    return requested;
 }
 
 void Host::touch(Phase phase, const Vec2& point) { view_->handleTouch(phase, kMouseTouch, point); }

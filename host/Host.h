@@ -33,6 +33,8 @@ private:
     // Handles pending window events; false when the window was closed.
     bool pumpWindowEvents();
     void pace();
+    // Asks the offscreen view to save this frame for each screenshot due now; how many.
+    int requestScreenshots();
 
     HostOptions options_;
     InputScript script_;
@@ -42,6 +44,8 @@ private:
     engine::EGLView* offscreen_ = nullptr;
     bool inBackground_ = false;
     long frame_ = 0;
+    int screenshotsTaken_ = 0;
+    bool screenshotsFailed_ = false;
 };
 
 }  // namespace host

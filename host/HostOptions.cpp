@@ -23,6 +23,16 @@ bool setText(std::string& field, const std::string& value) {
     return !value.empty();
 }
 
+// FRAME:FILE, the frame a non-negative number.
+bool addScreenshot(HostOptions& options, const std::string& value) {
+    const auto colon = value.find(':');
+    if (colon == std::string::npos || colon + 1 == value.size()) return false;
+    std::optional<long> frame;
+    if (!parseLong(value.substr(0, colon), 0, frame)) return false;
+    options.screenshots.push_back({*frame, value.substr(colon + 1)});
+    return true;
+}
+
 }  // namespace
 
 const std::vector<OptionSpec>& optionTable() {
@@ -34,6 +44,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--data-dir", "DIR", [](HostOptions& o, const std::string& v) { return setText(o.dataDir, v); }},
         {"--seed", "S", [](HostOptions& o, const std::string& v) { return parseLong(v, LONG_MIN, o.seed); }},
         {"--state", "FILE", [](HostOptions& o, const std::string& v) { return setText(o.state, v); }},
+        {"--screenshot", "FRAME:FILE", addScreenshot},
     };
     return table;
 }

@@ -14,6 +14,11 @@ struct HostOptions {
     std::string dataDir;         // writable directory
     std::optional<long> seed;    // seeds lrand48 before the first scene
     std::string state;           // JSON report written at the end
+    struct Screenshot {
+        long frame;
+        std::string file;
+    };
+    std::vector<Screenshot> screenshots;  // frames saved as PNG files (headless)
 };
 
 // One option: its name, the name of its value (nullptr for a switch), and how it sets the

@@ -23,11 +23,13 @@ void EGLView::beginFrame() { beginGLFrame(*this); }
 
 void EGLView::swapBuffers() {
     endGLFrame();
-    if (!screenshotPath_.empty()) {
-        screenshotFailed_ = !saveFrame(screenshotPath_);
-        if (screenshotFailed_) std::fprintf(stderr, "screenshot: cannot write %s\n", screenshotPath_.c_str());
-        screenshotPath_.clear();
-    }
+    screenshotFailed_ = false;
+    for (const std::string& path : screenshotPaths_)
+        if (!saveFrame(path)) {
+            screenshotFailed_ = true;
+            std::fprintf(stderr, "screenshot: cannot write %s\n", path.c_str());
+        }
+    screenshotPaths_.clear();
 }
 
 bool EGLView::saveFrame(const std::string& path) {

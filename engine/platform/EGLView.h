@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/input/Touch.h"  // GLView holds touches by RefPtr
 #include "engine/platform/GLView.h"
@@ -21,7 +22,8 @@ public:
     void end() override;
 
     // The next finished frame is also written to this PNG file (the whole frame).
-    void requestScreenshot(const std::string& path) { screenshotPath_ = path; }
+    void requestScreenshot(const std::string& path) { screenshotPaths_.push_back(path); }
+    // Whether a screenshot of the last finished frame could not be written.
     bool lastScreenshotFailed() const { return screenshotFailed_; }
     // Saves what the surface holds now.
     bool saveFrame(const std::string& path);
@@ -34,7 +36,7 @@ public:
 private:
     EGLView() = default;
     HeadlessGLContext context_;
-    std::string screenshotPath_;
+    std::vector<std::string> screenshotPaths_;
     bool screenshotFailed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "TempDir.h"
+#include "engine/render/Image.h"
 
 using testsupport::readFile;
 using testsupport::TempDir;
@@ -60,6 +61,36 @@ TEST(HeadlessRun, AScriptDrivesTouchesLifecycleAndTheBackKey) {
     EXPECT_EQ(run.state["app"]["backgrounds"].asInt(), 1);
     EXPECT_EQ(run.state["app"]["foregrounds"].asInt(), 1);
     EXPECT_EQ(run.state["app"]["glResets"].asInt(), 1);
+}
+
+TEST(HeadlessRun, ScreenshotsShowTheDemoSceneAndTheDrawCallsAreReported) {
+    TempDir dir;
+    const GameRun run = runGame(dir, "--frames 60 --screenshot 59:" + dir.file("out.png") + " --screenshot 3:" +
+                                         dir.file("early.png"));
+    ASSERT_EQ(run.code, 0) << run.errors;
+    writeFile(dir.file("input.txt"), "30 glreset\n");
+    const GameRun reset = runGame(dir, "--frames 60 --screenshot 59:" + dir.file("after.png") + " --script " +
+                                           dir.file("input.txt"));
+    ASSERT_EQ(reset.code, 0) << reset.errors;
+    for (const char* name : {"out.png", "early.png", "after.png"}) {
+        engine::Image shot;
+        ASSERT_TRUE(shot.initWithImageFile(dir.file(name))) << name;
+        EXPECT_EQ(shot.getWidth(), 480);
+        EXPECT_EQ(shot.getHeight(), 800);
+        const unsigned char* background = shot.pixelAt(5, 5);  // the demo's dark blue
+        EXPECT_EQ(background[0], 20) << name;
+        EXPECT_EQ(background[2], 60) << name;
+        const unsigned char* marker = shot.pixelAt(240, 400);  // the yellow marker at the centre
+        EXPECT_EQ(marker[0], 255) << name;
+        EXPECT_EQ(marker[1], 200) << name;
+    }
+    EXPECT_GE(reset.state["drawCalls"].asInt(), 1);
+    EXPECT_LE(reset.state["drawCalls"].asInt(), 3);
+
+    const GameRun unreached = runGame(dir, "--frames 5 --screenshot 9:" + dir.file("late.png"));
+    EXPECT_EQ(unreached.code, 1);
+    const GameRun unwritable = runGame(dir, "--frames 5 --screenshot 2:" + dir.file("no/dir/x.png"));
+    EXPECT_EQ(unwritable.code, 1);
 }
 
 TEST(HeadlessRun, MalformedOptionsAndScriptLinesExitWithTwoAndOneLine) {

@@ -17,7 +17,7 @@ TEST(HostOptions, ReadsEveryOption) {
     HostOptions options;
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--frames", "56", "--script", "s.txt", "--assets", "pack", "--data-dir", "data",
-                       "--seed", "-7", "--state", "s.json"},
+                       "--seed", "-7", "--state", "s.json", "--screenshot", "59:out.png", "--screenshot", "0:a:b.png"},
                       options, error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -27,12 +27,17 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(options.dataDir, "data");
     EXPECT_EQ(options.seed, -7);
     EXPECT_EQ(options.state, "s.json");
+    ASSERT_EQ(options.screenshots.size(), 2u);
+    EXPECT_EQ(options.screenshots[0].frame, 59);
+    EXPECT_EQ(options.screenshots[0].file, "out.png");
+    EXPECT_EQ(options.screenshots[1].file, "a:b.png");
 }
 
 TEST(HostOptions, RefusesMalformedCommandLinesWithOneLine) {
     const std::vector<std::vector<const char*>> bad = {
         {"--window"}, {"headless"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "5x"},
         {"--frames", ""}, {"--seed", "1.5"}, {"--seed", "99999999999999999999999"}, {"--state", ""},
+        {"--screenshot", "out.png"}, {"--screenshot", "-1:out.png"}, {"--screenshot", "5:"}, {"--screenshot", ":x.png"},
     };
     for (const auto& args : bad) {
         HostOptions options;

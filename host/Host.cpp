@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "StateReport.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -66,6 +67,7 @@ bool Host::openView() {
         if (!window_) return false;
         view_ = window_;
         setMessageBoxWindowed(true);
+        AudioEngine::getInstance()->openDevice();  // headless runs keep the silent recorder
     }
     GLView::setSharedOpenGLView(view_);
     return true;
@@ -108,6 +110,7 @@ int Host::run() {
         director->mainLoop();
     }
     GLView::setSharedOpenGLView(nullptr);
+    if (window_) SDL_Quit();
     return code;
 }
 

@@ -75,9 +75,11 @@ bool SaveFileSet::replaceable(const std::string& path) {
 }
 
 bool SaveFileSet::save(const std::string& plainBytes) {
-    if (!replaceable(plain_) || !replaceable(copy_) || !replaceable(sidecarPath())) {
-        std::fprintf(stderr, "save: %s is in the way of a save; nothing written\n", plain_.c_str());
-        return false;
+    for (const std::string& path : {plain_, copy_, sidecarPath()}) {
+        if (!replaceable(path)) {
+            std::fprintf(stderr, "save: %s is in the way of a save; nothing written\n", path.c_str());
+            return false;
+        }
     }
     repair();
     const std::string copy = encipher(plainBytes);

@@ -14,7 +14,10 @@
 const std::string& saveFuzzingDirectory() {
     // Kept past static destruction: the exit handler removes it.
     static const std::string& directory = *new std::string([] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "savefuzz-XXXXXX").string();
+        // Memory-backed when the system has it: saves flush to disk, which would be most of the time.
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "savefuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         std::atexit([] { std::filesystem::remove_all(saveFuzzingDirectory()); });
         engine::FileUtils::getInstance()->setAssetsRoot(GAME_ASSET_PACK);

@@ -69,7 +69,8 @@ GameLibrary demoLibrary() {
             GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
             static std::unique_ptr<DemoApp> app(new DemoApp());
             Application::getInstance()->run();
-        }};
+        },
+        nullptr};  // the demo talks to no server
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace host {
 
@@ -9,6 +10,9 @@ namespace host {
 struct GameLibrary {
     std::function<void()> onLoad;
     std::function<void(int width, int height)> nativeInit;
+    // The game server's base URL, given before onLoad (the desktop's stand-in for the build's
+    // server setting); a library without a server leaves it empty.
+    std::function<void(const std::string& url)> setServerUrl;
 };
 
 // The host's own small demo, standing in until the game library is linked.

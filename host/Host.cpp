@@ -78,6 +78,7 @@ int Host::run() {
     Director* director = Director::getInstance();
     if (options_.headless) director->setFixedDeltaTime(1.0f / 56);
     if (options_.seed) srand48(*options_.seed);
+    if (!options_.server.empty() && library_.setServerUrl) library_.setServerUrl(options_.server);
     library_.onLoad();
     const Size frame = view_->getFrameSize();
     library_.nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));

@@ -33,6 +33,15 @@ bool addScreenshot(HostOptions& options, const std::string& value) {
     return true;
 }
 
+// An HTTP or HTTPS URL; the slash that commands follow is added when missing.
+bool setServerUrl(std::string& field, const std::string& value) {
+    const bool http = value.rfind("http://", 0) == 0 && value.size() > 7;
+    const bool https = value.rfind("https://", 0) == 0 && value.size() > 8;
+    if (!http && !https) return false;
+    field = value.back() == '/' ? value : value + "/";
+    return true;
+}
+
 }  // namespace
 
 const std::vector<OptionSpec>& optionTable() {
@@ -45,6 +54,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--seed", "S", [](HostOptions& o, const std::string& v) { return parseLong(v, LONG_MIN, o.seed); }},
         {"--state", "FILE", [](HostOptions& o, const std::string& v) { return setText(o.state, v); }},
         {"--screenshot", "FRAME:FILE", addScreenshot},
+        {"--server", "URL", [](HostOptions& o, const std::string& v) { return setServerUrl(o.server, v); }},
     };
     return table;
 }

@@ -19,6 +19,7 @@ struct HostOptions {
         std::string file;
     };
     std::vector<Screenshot> screenshots;  // frames saved as PNG files (headless)
+    std::string server;          // the game server's base URL, ending with a slash
 };
 
 // One option: its name, the name of its value (nullptr for a switch), and how it sets the

@@ -9,6 +9,7 @@
 #include "AdvertSignature.h"
 #include "DownFileManager.h"
 #include "FileOperation.h"
+#include "HttpServerManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/platform/FileUtils.h"
@@ -35,6 +36,11 @@ AdvertManager::AdvertManager(const std::string& writablePath)
 
 AdvertManager::~AdvertManager() {
     if (worker_.joinable()) worker_.join();
+}
+
+AdvertManager::Check AdvertManager::checkAdvert() {
+    HttpServerManager* facade = HttpServerManager::GetInstance();
+    return checkVersion(facade->advver, facade->advurl);
 }
 
 AdvertManager::Check AdvertManager::checkVersion(const std::string& announcedVersion, const std::string& advertUrl) {

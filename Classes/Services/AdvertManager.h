@@ -26,6 +26,8 @@ public:
     // The Ed25519 key (64 hex digits) archives must be signed with; the build setting by default.
     void setPublicKey(const std::string& hex) { publicKey_ = hex; }
 
+    // The check the hall starts, against the version and advert URL of the game-server facade.
+    Check checkAdvert();
     // The check against the announced version and the server's advert URL: another version
     // (older or newer) fetches advertUrl + "update.zip"; the same one, unless "0.0", runs the
     // package's script.

@@ -17,7 +17,8 @@ TEST(HostOptions, ReadsEveryOption) {
     HostOptions options;
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--frames", "56", "--script", "s.txt", "--assets", "pack", "--data-dir", "data",
-                       "--seed", "-7", "--state", "s.json", "--screenshot", "59:out.png", "--screenshot", "0:a:b.png"},
+                       "--seed", "-7", "--state", "s.json", "--screenshot", "59:out.png", "--screenshot", "0:a:b.png",
+                       "--server", "http://127.0.0.1:8080"},
                       options, error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -31,6 +32,7 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(options.screenshots[0].frame, 59);
     EXPECT_EQ(options.screenshots[0].file, "out.png");
     EXPECT_EQ(options.screenshots[1].file, "a:b.png");
+    EXPECT_EQ(options.server, "http://127.0.0.1:8080/");
 }
 
 TEST(HostOptions, RefusesMalformedCommandLinesWithOneLine) {
@@ -38,6 +40,7 @@ TEST(HostOptions, RefusesMalformedCommandLinesWithOneLine) {
         {"--window"}, {"headless"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "5x"},
         {"--frames", ""}, {"--seed", "1.5"}, {"--seed", "99999999999999999999999"}, {"--state", ""},
         {"--screenshot", "out.png"}, {"--screenshot", "-1:out.png"}, {"--screenshot", "5:"}, {"--screenshot", ":x.png"},
+        {"--server", ""}, {"--server", "ftp://x/"}, {"--server", "127.0.0.1:80"}, {"--server", "http://"},
     };
     for (const auto& args : bad) {
         HostOptions options;

@@ -6,6 +6,7 @@
 #include "AdvertManager.h"
 #include "AdvertTestSupport.h"
 #include "CurlTestSupport.h"
+#include "HttpServerManager.h"
 #include "LoopbackHttpServer.h"
 
 namespace {
@@ -116,6 +117,19 @@ TEST_F(AdvertManagerTest, VersionsDecideBetweenNothingTheScriptAndADownload) {
     EXPECT_EQ(manager->getLocalVersion(), "1.10");
     manager->loadLocalAdvert();
     EXPECT_EQ(manager->getLocalVersion(), "1.9");
+}
+
+TEST_F(AdvertManagerTest, TheHallsCheckUsesTheFacadesVersionAndAdvertUrl) {
+    HttpServerManager* facade = HttpServerManager::GetInstance();
+    facade->advver = "";
+    EXPECT_EQ(manager->checkAdvert(), AdvertManager::Check::NothingToDo);
+    publish({{"update.plist", versionPlist("3.0")}, {"advert.lua", kScript}});
+    facade->advver = "3.0";
+    facade->advurl = server.baseUrl() + "file/";
+    EXPECT_EQ(manager->checkAdvert(), AdvertManager::Check::Downloading);
+    runFrames([&] { return !manager->isBusy(); });
+    EXPECT_EQ(manager->checkAdvert(), AdvertManager::Check::ScriptRan);
+    facade->advver = facade->advurl = "";
 }
 
 TEST_F(AdvertManagerTest, ChecksWhileAnUpdateIsUnderWayDoNothing) {

@@ -12,6 +12,7 @@ went away) or after ten minutes at most. Routes:
   /big?n=<bytes>    a body of that many bytes, byte i being i % 251
   /cookie           sets the cookie "sid=abc123"
   /file/<name>      the bytes of <name> in the folder given as the first argument, else 404
+  /_log             a JSON list of every request before it, each as the echo below describes
   anything else     a JSON echo of the request: method, path, headers (lower-case names), body
 """
 import json
@@ -28,6 +29,7 @@ from urllib.parse import parse_qs, urlparse
 
 files_root = sys.argv[1] if len(sys.argv) > 1 else None
 counts = {}
+requests = []
 counts_lock = threading.Lock()
 
 
@@ -51,9 +53,21 @@ class Handler(BaseHTTPRequestHandler):
         url = urlparse(self.path)
         query = parse_qs(url.query)
         route = url.path
+        echo = {
+            "method": self.command,
+            "path": self.path,
+            "headers": {k.lower(): v for k, v in self.headers.items()},
+            "body": body.decode("utf-8", "replace"),
+        }
         with counts_lock:
             counts[route] = counts.get(route, 0) + 1
-        if route.startswith("/status/"):
+            if route == "/_log":
+                seen = json.dumps(requests)
+            else:
+                requests.append(echo)
+        if route == "/_log":
+            self.reply(200, seen.encode(), [("Content-Type", "application/json")])
+        elif route.startswith("/status/"):
             code = int(route[len("/status/"):])
             self.reply(code, ("status %d page" % code).encode())
         elif route == "/slow":
@@ -89,12 +103,6 @@ class Handler(BaseHTTPRequestHandler):
             else:
                 self.reply(404, b"missing")
         else:
-            echo = {
-                "method": self.command,
-                "path": self.path,
-                "headers": {k.lower(): v for k, v in self.headers.items()},
-                "body": body.decode("utf-8", "replace"),
-            }
             self.reply(200, json.dumps(echo).encode(), [("Content-Type", "application/json")])
 
     do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = handle_any

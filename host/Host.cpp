@@ -79,6 +79,9 @@ int Host::run() {
     if (options_.headless) director->setFixedDeltaTime(1.0f / 56);
     if (options_.seed) srand48(*options_.seed);
     if (!options_.server.empty() && library_.setServerUrl) library_.setServerUrl(options_.server);
+    std::string error;
+    if (!options_.noJava && !java_.start(GAME_JAVA_JAR, error))
+        std::fprintf(stderr, "game: %s; running without Java\n", error.c_str());
     library_.onLoad();
     const Size frame = view_->getFrameSize();
     library_.nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
@@ -86,6 +89,7 @@ int Host::run() {
     while (!director->isEnded() && (!options_.frames || frame_ < *options_.frames)) {
         if (window_ && !pumpWindowEvents()) break;
         script_.runFrame(frame_, *this);
+        java_.askPlayer(window_ != nullptr);
         if (director->isEnded()) break;
         const int shots = requestScreenshots();
         director->mainLoop();
@@ -101,7 +105,6 @@ int Host::run() {
         std::fprintf(stderr, "game: not every screenshot was written (they need --headless and a frame that ran)\n");
         code = 1;
     }
-    std::string error;
     if (!options_.state.empty() && !StateReport::shared().write(options_.state, error)) {
         std::fprintf(stderr, "game: %s\n", error.c_str());
         code = 1;
@@ -124,6 +127,8 @@ int Host::requestScreenshots() {
         }
     return requested;
 }
+
+void Host::answerPayment(bool paid) { java_.answerPayment(paid); }
 
 void Host::touch(Phase phase, const Vec2& point) { view_->handleTouch(phase, kMouseTouch, point); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "DesktopJava.h"
 #include "GameLibrary.h"
 #include "HostControl.h"
 #include "HostOptions.h"
@@ -26,6 +27,7 @@ public:
     void background() override;
     void foreground() override;
     void glReset() override;
+    void answerPayment(bool paid) override;
 
 private:
     bool prepareFiles();
@@ -39,6 +41,7 @@ private:
     HostOptions options_;
     InputScript script_;
     GameLibrary library_;
+    DesktopJava java_;
     engine::GLView* view_ = nullptr;
     engine::SDLWindowView* window_ = nullptr;
     engine::EGLView* offscreen_ = nullptr;

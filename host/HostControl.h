@@ -15,6 +15,8 @@ public:
     virtual void foreground() = 0;
     // The GL context is lost and made again.
     virtual void glReset() = 0;
+    // The player's answer to the purchase the game's Java side is waiting on.
+    virtual void answerPayment(bool paid) {}
 };
 
 }  // namespace host

@@ -31,6 +31,8 @@ const std::vector<ScriptVerb>& scriptVerbs() {
         {"background", 0, [](HostControl& h, const std::vector<float>&) { h.background(); }},
         {"foreground", 0, [](HostControl& h, const std::vector<float>&) { h.foreground(); }},
         {"glreset", 0, [](HostControl& h, const std::vector<float>&) { h.glReset(); }},
+        {"pay ok", 0, [](HostControl& h, const std::vector<float>&) { h.answerPayment(true); }},
+        {"pay cancel", 0, [](HostControl& h, const std::vector<float>&) { h.answerPayment(false); }},
     };
     return table;
 }
@@ -66,17 +68,20 @@ bool InputScript::parse(const std::string& text, const std::string& source, std:
             error = where + "expected a frame number, got '" + parts[0] + "'";
             return false;
         }
+        // A verb is one word, or two ("pay ok").
+        size_t firstArg = 2;
         const ScriptVerb* verb = parts.size() > 1 ? findVerb(parts[1]) : nullptr;
+        if (!verb && parts.size() > 2 && (verb = findVerb(parts[1] + " " + parts[2]))) firstArg = 3;
         if (!verb) {
             error = where + (parts.size() > 1 ? "unknown verb '" + parts[1] + "'" : "missing verb");
             return false;
         }
-        if (static_cast<int>(parts.size()) - 2 != verb->arity) {
+        if (parts.size() - firstArg != static_cast<size_t>(verb->arity)) {
             error = where + "'" + verb->name + "' takes " + std::to_string(verb->arity) + " numbers";
             return false;
         }
         ScriptEvent event{static_cast<long>(frame), verb, {}};
-        for (size_t i = 2; i < parts.size(); ++i) {
+        for (size_t i = firstArg; i < parts.size(); ++i) {
             double value = 0;
             if (!parseNumber(parts[i], value)) {
                 error = where + "expected a number, got '" + parts[i] + "'";

@@ -6,6 +6,7 @@
 #include "Host.h"
 #include "HostOptions.h"
 #include "InputScript.h"
+#include "PlayerReport.h"
 
 int main(int argc, char** argv) {
     host::HostOptions options;
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: %s\n", error.c_str());
         return 2;
     }
+    host::addPlayerReport();
     host::Host game(options, std::move(script), host::demoLibrary());
     return game.run();
 }

@@ -45,6 +45,19 @@ TEST(HeadlessRun, RunsTheFramesAskedForAndReportsThem) {
     EXPECT_EQ(run.state["scene"].asString(), "demo");
 }
 
+TEST(HeadlessRun, RunsWithAndWithoutItsJavaSideAndReportsThePlayer) {
+    for (const char* java : {"", "--no-java "}) {
+        TempDir dir;
+        writeFile(dir.file("input.txt"), "2 pay ok\n3 pay cancel\n");
+        const GameRun run = runGame(dir, std::string(java) + "--frames 5 --script " + dir.file("input.txt"));
+        EXPECT_EQ(run.code, 0) << java << run.errors;
+        EXPECT_EQ(run.errors.find("without Java"), std::string::npos) << run.errors;
+        EXPECT_EQ(run.state["frame"].asInt(), 5) << java;
+        EXPECT_TRUE(run.state["player"]["coins"].isInt()) << java;
+        EXPECT_TRUE(run.state["player"]["gems"].isInt()) << java;
+    }
+}
+
 TEST(HeadlessRun, AScriptDrivesTouchesLifecycleAndTheBackKey) {
     TempDir dir;
     writeFile(dir.file("input.txt"),

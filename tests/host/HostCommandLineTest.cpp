@@ -18,7 +18,7 @@ TEST(HostOptions, ReadsEveryOption) {
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--frames", "56", "--script", "s.txt", "--assets", "pack", "--data-dir", "data",
                        "--seed", "-7", "--state", "s.json", "--screenshot", "59:out.png", "--screenshot", "0:a:b.png",
-                       "--server", "http://127.0.0.1:8080"},
+                       "--server", "http://127.0.0.1:8080", "--no-java"},
                       options, error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -33,6 +33,7 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(options.screenshots[0].file, "out.png");
     EXPECT_EQ(options.screenshots[1].file, "a:b.png");
     EXPECT_EQ(options.server, "http://127.0.0.1:8080/");
+    EXPECT_TRUE(options.noJava);
 }
 
 TEST(HostOptions, RefusesMalformedCommandLinesWithOneLine) {
@@ -62,6 +63,7 @@ struct Recording : HostControl {
     void background() override { calls.push_back("background"); }
     void foreground() override { calls.push_back("foreground"); }
     void glReset() override { calls.push_back("glreset"); }
+    void answerPayment(bool paid) override { calls.push_back(paid ? "pay ok" : "pay cancel"); }
 };
 }  // namespace
 
@@ -69,7 +71,7 @@ TEST(InputScript, RunsEachFramesEventsInFileOrderBeforeThatFrame) {
     InputScript script;
     std::string error;
     ASSERT_TRUE(script.parse("# a comment\n\n3 back\n0 down 10 20\n3 tap 1.5 2\n  1 move 30 40 \n2 up 30 40\n"
-                             "4 background\n4 foreground\n5 glreset\n",
+                             "4 background\n4 foreground\n5 glreset\n5 pay ok\n5 pay cancel\n",
                              "s.txt", error))
         << error;
     Recording host;
@@ -78,13 +80,13 @@ TEST(InputScript, RunsEachFramesEventsInFileOrderBeforeThatFrame) {
     script.runFrame(5, host);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"touch0@10,20", "touch1@30,40", "touch2@30,40", "back",
                                                     "touch0@1,2", "touch2@1,2", "background", "foreground",
-                                                    "glreset"}));
+                                                    "glreset", "pay ok", "pay cancel"}));
 }
 
 TEST(InputScript, RefusesMalformedLinesNamingTheLine) {
     const std::vector<std::string> bad = {"x tap 1 2",  "3 jump",     "3 tap 1",    "3 tap 1 2 3", "3 tap a b",
                                           "-1 back",    "1.5 back",   "3",          "3 back now",  "3 tap 1 nan",
-                                          "3 move 1 1e999"};
+                                          "3 move 1 1e999", "3 pay",   "3 pay maybe", "3 pay ok 1"};
     for (const std::string& line : bad) {
         InputScript script;
         std::string error;

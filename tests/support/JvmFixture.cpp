@@ -1,17 +1,11 @@
 #include "JvmFixture.h"
 
+#include "JvmSanitizerDefaults.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
-
-// Programs with a JVM under the sanitizers: the JVM catches its own faults with SIGSEGV,
-// so AddressSanitizer must leave that signal to it, and LeakSanitizer skips what the JVM
-// keeps for the life of the process.
-extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\nleak:libzip.so\nleak:libnio.so\nleak:libnet.so\n";
-}
 
 namespace testsupport {
 namespace {

@@ -1,0 +1,85 @@
+#include "DesktopJava.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "JniHelper.h"
+#include "JvmSanitizerDefaults.h"
+
+namespace host {
+namespace {
+
+const char* const kDeviceUnits = "app/engine/plugin/DeviceUnits";
+
+void callAnswer(const char* method, bool value) {
+    JniMethodInfo info;
+    if (!getStaticMethodInfo(info, kDeviceUnits, method, "(Z)V")) return;
+    info.env->CallStaticVoidMethod(info.classID, info.methodID, value ? JNI_TRUE : JNI_FALSE);
+    clearJavaException(info.env);
+}
+
+// A two-button dialog; true for the first button. False when it cannot be shown.
+bool ask(const char* title, const std::string& text, const char* yes, const char* no) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes},
+    };
+    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, nullptr, title, text.c_str(), 2, buttons, nullptr};
+    int pressed = 0;
+    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
+}
+
+}  // namespace
+
+bool DesktopJava::start(const std::string& classPath, std::string& error) {
+    std::string classPathOption = "-Djava.class.path=" + classPath;
+    JavaVMOption options[] = {{const_cast<char*>(classPathOption.c_str()), nullptr},
+                              {const_cast<char*>("-Xrs"), nullptr}};
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = 2;
+    args.options = options;
+    JNIEnv* env = nullptr;
+    if (JNI_CreateJavaVM(&vm_, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+        vm_ = nullptr;
+        error = "the Java VM did not start (class path " + classPath + ")";
+        return false;
+    }
+    JNI_OnLoad(vm_, nullptr);
+    return true;
+}
+
+std::optional<std::string> DesktopJava::pendingPayment() const {
+    std::string itemId;
+    if (!vm_ || !callStaticStringMethod(kDeviceUnits, "pendingPayment", itemId) || itemId.empty())
+        return std::nullopt;
+    return itemId;
+}
+
+void DesktopJava::answerPayment(bool paid) {
+    if (vm_) callAnswer("answerPayment", paid);
+}
+
+bool DesktopJava::exitPending() const {
+    bool pending = false;
+    return vm_ && callStaticBooleanMethod(kDeviceUnits, "exitPending", pending) && pending;
+}
+
+void DesktopJava::answerExit(bool quit) {
+    if (vm_) callAnswer("answerExit", quit);
+}
+
+void DesktopJava::askPlayer(bool windowed) {
+    if (!vm_) return;
+    if (windowed) {
+        if (const auto itemId = pendingPayment())
+            answerPayment(ask("Purchase", "Pay for item " + *itemId + "?", "Pay", "Cancel"));
+        if (exitPending()) answerExit(ask("Quit", "Quit the game?", "Quit", "Stay"));
+    } else if (exitPending()) {
+        std::fprintf(stderr, "game: exit prompt answered \"stay\" (headless)\n");
+        answerExit(false);
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,42 @@
+#pragma once
+#include <jni.h>
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+// The desktop game's Java side: a JVM in this process running the game's own Java classes,
+// so the library meets its device services (purchases, the exit prompt, the music switch,
+// the device id) as on a phone. A purchase or an exit waits in the Java classes until the
+// host has asked the player and answers it here.
+class DesktopJava {
+public:
+    DesktopJava() = default;
+    DesktopJava(const DesktopJava&) = delete;
+    DesktopJava& operator=(const DesktopJava&) = delete;
+
+    // Starts the JVM with the game's classes and hands it to the library (JNI_OnLoad).
+    // False, with a one-line `error`, when it cannot start.
+    bool start(const std::string& classPath, std::string& error);
+    bool started() const { return vm_ != nullptr; }
+
+    // The item id of the oldest purchase waiting for the player's answer.
+    std::optional<std::string> pendingPayment() const;
+    // Answers it: a paid purchase reaches the library as the payment service's answer.
+    void answerPayment(bool paid);
+
+    bool exitPending() const;
+    // Answers the exit prompt; quitting ends the game through the library.
+    void answerExit(bool quit);
+
+    // Once per frame: with a window, asks the player about a waiting purchase or exit in a
+    // dialog. Headless, a purchase waits for the script's answer and an exit prompt is
+    // answered "stay" (nobody is there to ask).
+    void askPlayer(bool windowed);
+
+private:
+    JavaVM* vm_ = nullptr;
+};
+
+}  // namespace host

@@ -17,6 +17,10 @@ void begin(engine::GLProgram* program, const engine::BlendFunc& blend, GLuint te
     engine::gl::enableVertexAttribs(engine::kVertexAttribFlagPosColorTex);
 }
 
+void setHighlightPower(engine::GLProgram* highlight) {
+    highlight->setUniformLocationWith1f(highlight->getUniformLocationForName("u_power"), 2.0f);
+}
+
 void beginSprite(engine::Sprite* sprite, engine::GLProgram* program) {
     engine::Texture2D* texture = sprite->getTexture();
     begin(program, sprite->getBlendFunc(), texture ? texture->getName() : 0);

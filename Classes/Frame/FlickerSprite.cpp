@@ -5,9 +5,6 @@
 #include "ShaderManager.h"
 #include "engine/render/ShaderCache.h"
 
-// Blinking nodes brighten the picture by this factor.
-constexpr float kHighlightPower = 2.0f;
-
 FlickerSprite::FlickerSprite()
     : m_highlightProgram(engine::ShaderCache::getInstance()->getProgram(kShaderExHighlight)) {}
 
@@ -36,10 +33,7 @@ void FlickerSprite::draw(const engine::Mat4& transform) {
         QKSprite::draw(transform);
         return;
     }
-    // The location is looked up at each draw: a program rebuilt after a lost context may place
-    // the uniform elsewhere.
     customdraw::beginSprite(this, m_highlightProgram);
-    m_highlightProgram->setUniformLocationWith1f(m_highlightProgram->getUniformLocationForName("u_power"),
-                                                 kHighlightPower);
+    customdraw::setHighlightPower(m_highlightProgram);
     customdraw::spriteQuad(this);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "FlickerProgressBar.h"
 #include "FlickerSprite.h"
 #include "GLTestContext.h"
 #include "GraySprite.h"
@@ -81,6 +82,37 @@ TEST_F(ShaderTest, HighlightDoublesTheColourUnderTheVertexColour) {
     sprite->setColor(Color3B(255, 0, 255));
     draw();
     EXPECT_TRUE(near(pixel(8, 8), Color4B(200, 0, 40, 255)));
+}
+
+TEST_F(ShaderTest, HighlightedBarsDrawTheirShownPartBrighter) {
+    struct BarCase {
+        ProgressTimer::Type type;
+        bool reverse;
+    };
+    for (BarCase c : {BarCase{ProgressTimer::Type::Bar, false}, BarCase{ProgressTimer::Type::Bar, true},
+                      BarCase{ProgressTimer::Type::Radial, false}}) {
+        SCOPED_TRACE(int(c.type) * 2 + c.reverse);
+        root->removeAllChildren();
+        FlickerProgressBar* bar = FlickerProgressBar::create(Sprite::create(image("dim.png", Color4B(100, 60, 20, 255))));
+        ASSERT_NE(bar, nullptr);
+        bar->setScale(2);  // 8 × 8 over (4, 4) .. (12, 12)
+        bar->setType(c.type);
+        bar->setMidpoint(c.type == ProgressTimer::Type::Bar ? Vec2(0, 0) : Vec2(0.5f, 0.5f));
+        bar->setBarChangeRate(Vec2(1, 0));
+        bar->setReverseDirection(c.reverse);
+        bar->setPercentage(50);
+        place(bar);
+        bar->setHighlight(true);
+        draw();
+        // The bar fills from the left (reversed: shows the right half); the sweep turns clockwise from twelve.
+        const bool rightShown = c.type == ProgressTimer::Type::Radial || c.reverse;
+        EXPECT_TRUE(near(pixel(rightShown ? 10 : 5, 6), Color4B(200, 120, 40, 255)));
+        EXPECT_TRUE(near(pixel(rightShown ? 5 : 10, 6), Color4B(0, 0, 0, 255)));
+        bar->setHighlight(false);
+        draw();
+        EXPECT_TRUE(near(pixel(rightShown ? 10 : 5, 6), Color4B(100, 60, 20, 255)));
+    }
+    EXPECT_EQ(FlickerProgressBar::create(nullptr), nullptr);
 }
 
 TEST_F(ShaderTest, MissingImagesGiveNoSprite) {

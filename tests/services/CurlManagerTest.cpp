@@ -163,6 +163,16 @@ TEST_F(CurlManagerTest, GarbageReplyFailsAndLargeRepliesArriveWhole) {
     EXPECT_FLOAT_EQ(file.downloadFraction, 1.f);
 }
 
+TEST_F(CurlManagerTest, DownloadFractionStaysZeroUntilTheSizeIsKnown) {
+    CurlResult chunked = download(server.baseUrl() + "chunked");
+    EXPECT_EQ(chunked.download, "abcdefgh");
+    EXPECT_EQ(chunked.downloadFraction, 0.f);
+    CurlResult empty = download(server.baseUrl() + "big?n=0");
+    EXPECT_EQ(empty.status, 200);
+    EXPECT_EQ(empty.download, "");
+    EXPECT_TRUE(empty.downloadTerminated);
+}
+
 TEST_F(CurlManagerTest, CookiesAreKeptBetweenRequests) {
     get("cookie");
     CurlResult later = get("echo");

@@ -10,6 +10,7 @@ went away) or after ten minutes at most. Routes:
   /redirect         a redirect to /echo
   /garbage          bytes that are not HTTP, then the connection closes
   /big?n=<bytes>    a body of that many bytes, byte i being i % 251
+  /chunked          "abc" + "defgh" in chunked encoding, so the client never learns the length
   /cookie           sets the cookie "sid=abc123"
   /file/<name>      the bytes of <name> in the folder given as the first argument, else 404
   /_log             a JSON list of every request before it, each as the echo below describes
@@ -93,6 +94,11 @@ class Handler(BaseHTTPRequestHandler):
         elif route == "/big":
             n = int(query.get("n", ["0"])[0])
             self.reply(200, bytes(i % 251 for i in range(n)))
+        elif route == "/chunked":
+            self.send_response(200)
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            self.wfile.write(b"3\r\nabc\r\n5\r\ndefgh\r\n0\r\n\r\n")
         elif route == "/cookie":
             self.reply(200, b"ok", [("Set-Cookie", "sid=abc123; Path=/")])
         elif route.startswith("/file/") and files_root:

@@ -3,7 +3,9 @@
 #include "FileOperation.h"
 #include "SaveFileSet.h"
 
+#include <libxml/chvalid.h>
 #include <libxml/parser.h>
+#include <libxml/xmlstring.h>
 
 #include <climits>
 #include <cstdio>
@@ -22,6 +24,25 @@ std::string nodeText(xmlNodePtr node) {
     std::string text = content ? reinterpret_cast<const char*>(content) : "";
     xmlFree(content);
     return text;
+}
+
+// The text as XML 1.0 can hold it: bytes that are not UTF-8, and characters XML forbids (most
+// control characters), become U+FFFD, so that a saved file always parses again.
+std::string xmlSafeText(const char* value) {
+    std::string safe;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(value);
+    for (size_t at = 0; bytes[at];) {
+        int length = 4;
+        const int c = xmlGetUTF8Char(bytes + at, &length);
+        if (c < 0 || !xmlIsCharQ(c)) {
+            safe += "\xEF\xBF\xBD";
+            at += c < 0 ? 1 : static_cast<size_t>(length);
+            continue;
+        }
+        safe.append(value + at, static_cast<size_t>(length));
+        at += static_cast<size_t>(length);
+    }
+    return safe;
 }
 
 }  // namespace
@@ -97,7 +118,7 @@ void XmlFile::setValueForKey(const char* key, const char* value) {
         node = xmlNewChild(root, nullptr, xml(key), nullptr);
     }
     // A text node holds the value literally; "&" and "<" are escaped when saved.
-    xmlAddChild(node, xmlNewText(xml(value)));
+    xmlAddChild(node, xmlNewText(xml(xmlSafeText(value).c_str())));
 }
 
 int XmlFile::getIntegerForKey(const char* key, int defaultValue) const {

@@ -67,6 +67,15 @@ TEST_F(XmlStore, MarkupInValuesReadsBackExactly) {
     EXPECT_EQ(reread.getStringForKey("new", ""), tricky);
 }
 
+TEST_F(XmlStore, TextThatXmlCannotHoldIsReplacedSoTheFileStillParses) {
+    doc.setStringForKey("id", std::string("a\xff\xfe") + "b\x01" "c\td\xe4\xb8" "\xad飞");
+    ASSERT_TRUE(doc.flushCom());
+    const std::string bytes = readFile(dir.file("doc.xml"));
+    XmlFile reread;
+    ASSERT_TRUE(reread.readXmlBuf(bytes.data(), bytes.size()));
+    EXPECT_EQ(reread.getStringForKey("id", ""), "a\uFFFD\uFFFDb\uFFFDc\td中飞");
+}
+
 TEST_F(XmlStore, KeysKeepTheirFirstPlace) {
     doc.setIntegerForKey("b", 1);
     doc.setIntegerForKey("a", 2);

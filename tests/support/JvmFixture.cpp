@@ -14,6 +14,15 @@ std::mutex warningsMutex;
 std::vector<std::string> warnings;
 JavaVM* vm = nullptr;
 
+// Detaches, when it ends, a thread that jvmEnv attached.
+struct AttachedThread {
+    ~AttachedThread() {
+        if (attached) vm->DetachCurrentThread();
+    }
+    bool attached = false;
+};
+thread_local AttachedThread attachedThread;
+
 // The JVM's own printing: kept when it speaks of JNI misuse, passed on to stderr always.
 jint JNICALL jvmPrint(FILE* stream, const char* format, va_list args) {
     char buffer[2048];
@@ -59,8 +68,9 @@ JavaVM* startJvm(const std::string& classPath) {
 JNIEnv* jvmEnv() {
     if (!vm) throw std::runtime_error("the test JVM is not started");
     JNIEnv* env = nullptr;
-    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) == JNI_EDETACHED)
-        vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) == JNI_EDETACHED &&
+        vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK)
+        attachedThread.attached = true;
     return env;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/SDLWindowView.h"
 #include "engine/render/GLState.h"
+#include "engine/widgets/TextInput.h"
 
 namespace host {
 
@@ -191,6 +192,12 @@ bool Host::pumpWindowEvents() {
             case SDL_KEYDOWN:
                 if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
                     back();
+                if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+                    IMEDispatcher::getInstance()->dispatchInsertText("\n", 1);
+                if (event.key.keysym.sym == SDLK_BACKSPACE) IMEDispatcher::getInstance()->dispatchDeleteBackward();
+                break;
+            case SDL_TEXTINPUT:
+                IMEDispatcher::getInstance()->dispatchInsertText(event.text.text, SDL_strlen(event.text.text));
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 background();

@@ -19,8 +19,8 @@ public:
 
     bool initWithString(const std::string& text, const FontDefinition& font);
 
-    void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
+    virtual void setString(const std::string& text);
+    virtual const std::string& getString() const { return text_; }
     void setFontName(const std::string& name);
     const std::string& getFontName() const { return font_.fontName; }
     void setFontSize(float size);
@@ -32,8 +32,10 @@ public:
     void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const { return font_.vAlignment; }
 
-private:
+protected:
     LabelTTF() = default;
+
+private:
     bool updateTexture();
 
     std::string text_;

@@ -66,12 +66,11 @@ bool Menu::allVisible() const {
 }
 
 MenuItem* Menu::itemForTouch(Touch* touch) const {
-    const Vec2 local = convertToNodeSpace(touch->getLocation());
     const auto& children = getChildren();
     // The item drawn on top wins.
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
-        if (item && item->isVisible() && item->isEnabled() && item->rect().containsPoint(local)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(touch->getLocation())) return item;
     }
     return nullptr;
 }

@@ -90,11 +90,8 @@ void MenuItem::update(float dt) {
     setScale(scale);
 }
 
-Rect MenuItem::rect() const {
-    const Size& size = getContentSize();
-    const Vec2& anchor = getAnchorPoint();
-    return Rect(getPosition().x - size.width * anchor.x, getPosition().y - size.height * anchor.y, size.width,
-                size.height);
+bool MenuItem::containsWorldPoint(const Vec2& point) const {
+    return Rect(Vec2(), getContentSize()).containsPoint(convertToNodeSpace(point));
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled) {

@@ -35,9 +35,9 @@ public:
     void registerScriptTapHandler(std::function<void(MenuItem*)> handler) { scriptTap_ = std::move(handler); }
     void unregisterScriptTapHandler() { scriptTap_ = nullptr; }
 
-    // Where the item takes touches, in its parent's space: its content rectangle placed by
-    // its anchor, unscaled, so a pressed (shrunk) item keeps its full hit area.
-    Rect rect() const;
+    // Whether a point in world space falls on the item as it is drawn now (scale included:
+    // an item shown at 1.5 takes touches over all of it).
+    bool containsWorldPoint(const Vec2& point) const;
 
 protected:
     MenuItem() = default;

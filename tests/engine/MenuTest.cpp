@@ -84,6 +84,11 @@ TEST_F(MenuTest, TapOnAnItemCallsItsTargetAndMissesDoNot) {
     EXPECT_EQ(counter->calls, 2);
     frames.tap(240 + 52, 400);
     EXPECT_EQ(counter->calls, 2);
+    item->setScale(1.5f);  // hit where it is drawn
+    frames.tap(240 + 70, 400 + 35);
+    EXPECT_EQ(counter->calls, 3);
+    frames.tap(240 + 76, 400);
+    EXPECT_EQ(counter->calls, 3);
     EXPECT_EQ(item->getTab(), 0);
 }
 

@@ -163,21 +163,22 @@ bool DataManager::init() {
     userDoc_->setFileProP(directory + "user.xml.crypto");
     SaveFileSet files(userDoc_->getFilePath(), userDoc_->getFileProPath());
     files.repair();
-    switch (files.check()) {
+    const SaveFileSet::State state = files.check();
+    if (state == SaveFileSet::State::Unavailable) {
+        // Neither reset nor overwrite: play on what can be read; saves fail until the files
+        // are readable again.
+        std::fprintf(stderr, "save: %s cannot be checked; nothing is reset\n", files.copyPath().c_str());
+        uploadAllowed = 0;
+    }
+    switch (state) {
         case SaveFileSet::State::Valid:
+        case SaveFileSet::State::Unavailable:
             if (loadPlayer(files)) {
                 if (nameRead) readName();
                 user.heroOwned[1] = user.heroOwned[2] = 0;
-            } else {
+            } else if (state == SaveFileSet::State::Valid) {
                 startNewPlayer(files);
             }
-            break;
-        case SaveFileSet::State::Unavailable:
-            // Neither reset nor overwrite: play on what can be read; saves fail until the
-            // files are readable again.
-            std::fprintf(stderr, "save: %s cannot be checked; nothing is reset\n", files.copyPath().c_str());
-            uploadAllowed = 0;
-            if (loadPlayer(files) && nameRead) readName();
             break;
         case SaveFileSet::State::Missing:
         case SaveFileSet::State::Damaged:

@@ -55,14 +55,14 @@ void ActionManager::compact() {
                    targets_.end());
 }
 
-void ActionManager::addAction(Action* action, Node* target, bool paused) {
+void ActionManager::addAction(Action* action, Node* target) {
     if (!action || !target) return;
     ActionTarget* entry = find(target);
     if (!entry) {
         targets_.push_back(std::make_unique<ActionTarget>());
         entry = targets_.back().get();
         entry->target = target;
-        entry->paused = paused;
+        entry->paused = pausedTargets_.count(target) > 0;
         index_[target] = entry;
     }
     entry->actions.push_back(Running{RefPtr<Action>(action), ticks_ + 1});
@@ -95,6 +95,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
+    pausedTargets_.erase(target);
     ActionTarget* entry = find(target);
     if (!entry) return;
     for (Running& running : entry->actions) running.dead = true;
@@ -110,6 +111,7 @@ void ActionManager::removeAllActions() {
         entry->dead = true;
     }
     index_.clear();
+    pausedTargets_.clear();
     needsCompaction_ = true;
     compact();
 }
@@ -130,10 +132,13 @@ size_t ActionManager::numberOfRunningActionsInTarget(Node* target) const {
 }
 
 void ActionManager::pauseTarget(Node* target) {
+    if (!target) return;
+    pausedTargets_.insert(target);
     if (ActionTarget* entry = find(target)) entry->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
+    pausedTargets_.erase(target);
     if (ActionTarget* entry = find(target)) entry->paused = false;
 }
 

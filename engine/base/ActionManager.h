@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -20,16 +21,20 @@ public:
 
     void update(float dt);
 
-    void addAction(Action* action, Node* target, bool paused);
+    void addAction(Action* action, Node* target);
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
+    // Also forgets a pause of the target.
     void removeAllActionsFromTarget(Node* target);
     void removeAllActions();
     Action* getActionByTag(int tag, Node* target) const;
     size_t numberOfRunningActionsInTarget(Node* target) const;
 
+    // A paused target's actions keep their time and do not run; ones it starts while paused
+    // wait for the resume too.
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    bool isTargetPaused(Node* target) const { return pausedTargets_.count(target) > 0; }
 
 private:
     struct Running {
@@ -50,6 +55,7 @@ private:
 
     std::vector<std::unique_ptr<ActionTarget>> targets_;
     std::unordered_map<Node*, ActionTarget*> index_;
+    std::unordered_set<Node*> pausedTargets_;
     uint64_t ticks_ = 0;
     bool stepping_ = false;
     bool needsCompaction_ = false;

@@ -93,12 +93,13 @@ Scheduler::TimerTarget* Scheduler::findTimerTarget(Ref* target) const {
 void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay,
                                  bool paused) {
     if (!target || !selector) return;
+    if (paused) pauseTarget(target);
     TimerTarget* owner = findTimerTarget(target);
     if (!owner) {
         timerTargets_.push_back(std::make_unique<TimerTarget>());
         owner = timerTargets_.back().get();
         owner->target = target;
-        owner->paused = paused;
+        owner->paused = pausedTargets_.count(target) > 0;
         timerIndex_[target] = owner;
     }
     for (Timer& timer : owner->timers) {
@@ -142,13 +143,14 @@ const Scheduler::UpdateEntry* Scheduler::findUpdate(Ref* target) const {
 
 void Scheduler::scheduleUpdateForTarget(Ref* target, SEL_SCHEDULE selector, int priority, bool paused) {
     if (!target || !selector) return;
+    if (paused) pauseTarget(target);
     if (UpdateEntry* existing = findUpdate(target)) {
         if (existing->priority == priority && existing->selector == selector) return;
         existing->dead = true;
         needsCompaction_ = true;
-        paused = existing->paused;
     }
-    pendingUpdates_.push_back(UpdateEntry{target, selector, priority, updateOrder_++, paused, false, ticks_ + 1});
+    pendingUpdates_.push_back(
+        UpdateEntry{target, selector, priority, updateOrder_++, pausedTargets_.count(target) > 0, false, ticks_ + 1});
     compact();
 }
 
@@ -167,6 +169,7 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
         timerIndex_.erase(target);
         needsCompaction_ = true;
     }
+    pausedTargets_.erase(target);
     unscheduleUpdateForTarget(target);
     compact();
 }
@@ -177,6 +180,7 @@ void Scheduler::unscheduleAll() {
         for (Timer& timer : owner->timers) timer.dead = true;
     }
     timerIndex_.clear();
+    pausedTargets_.clear();
     for (auto* list : {&updates_, &pendingUpdates_})
         for (UpdateEntry& entry : *list) entry.dead = true;
     needsCompaction_ = true;
@@ -184,20 +188,19 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(Ref* target) {
+    if (!target) return;
+    pausedTargets_.insert(target);
     if (TimerTarget* owner = findTimerTarget(target)) owner->paused = true;
     if (UpdateEntry* entry = findUpdate(target)) entry->paused = true;
 }
 
 void Scheduler::resumeTarget(Ref* target) {
+    pausedTargets_.erase(target);
     if (TimerTarget* owner = findTimerTarget(target)) owner->paused = false;
     if (UpdateEntry* entry = findUpdate(target)) entry->paused = false;
 }
 
-bool Scheduler::isTargetPaused(Ref* target) const {
-    if (const TimerTarget* owner = findTimerTarget(target)) return owner->paused;
-    if (const UpdateEntry* entry = findUpdate(target)) return entry->paused;
-    return false;
-}
+bool Scheduler::isTargetPaused(Ref* target) const { return pausedTargets_.count(target) > 0; }
 
 void Scheduler::performInMainThread(std::function<void()> function) {
     std::lock_guard<std::mutex> lock(queueMutex_);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Selectors.h"
@@ -31,6 +32,7 @@ public:
 
     // Fires `selector` after `delay` and then every `interval` seconds, `repeat` more times.
     // Scheduling a selector that is already scheduled changes its interval and keeps its time.
+    // `paused` pauses the whole target, as pauseTarget does.
     void scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat = kRepeatForever,
                           float delay = 0, bool paused = false);
     void unscheduleSelector(SEL_SCHEDULE selector, Ref* target);
@@ -40,10 +42,13 @@ public:
     void scheduleUpdateForTarget(Ref* target, SEL_SCHEDULE selector, int priority, bool paused = false);
     void unscheduleUpdateForTarget(Ref* target);
 
-    // Removes the target's timers and its update; the target loses its place in the timer order.
+    // Removes the target's timers and its update; the target loses its place in the timer order
+    // and forgets a pause.
     void unscheduleAllForTarget(Ref* target);
     void unscheduleAll();
 
+    // A paused target's timers and update keep their time and do not run; ones it schedules
+    // while paused wait for the resume too.
     void pauseTarget(Ref* target);
     void resumeTarget(Ref* target);
     bool isTargetPaused(Ref* target) const;
@@ -93,6 +98,7 @@ private:
     std::unordered_map<Ref*, TimerTarget*> timerIndex_;
     std::vector<UpdateEntry> updates_;  // sorted by (priority, order)
     std::vector<UpdateEntry> pendingUpdates_;  // added during a tick, merged after it
+    std::unordered_set<Ref*> pausedTargets_;
     uint64_t updateOrder_ = 0;
     uint64_t ticks_ = 0;
     bool ticking_ = false;

@@ -243,7 +243,7 @@ bool Node::isScheduled(SEL_SCHEDULE selector) const {
 }
 
 Action* Node::runAction(Action* action) {
-    actions().addAction(action, this, false);
+    actions().addAction(action, this);
     return action;
 }
 void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }

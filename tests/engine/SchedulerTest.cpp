@@ -217,3 +217,25 @@ TEST(Scheduler, PerformInMainThreadRunsAtTheStartOfTheNextFrame) {
     runner.run();
     EXPECT_EQ(log, (Log{"queued", "node.update", "requeued", "node.update"}));
 }
+
+TEST(Scheduler, APausedNodeKeepsWhatItStartsWhilePausedUntilResumedOrCleanedUp) {
+    FrameRunner runner;
+    RefPtr<Counter> node = Counter::create();
+    node->pauseSchedulerAndActions();
+    node->schedule(schedule_selector(Counter::tick), 0);
+    node->runAction(MoveBy::create(0.1f, Vec2(10, 0)));
+    runner.run(3);
+    EXPECT_EQ(node->fired, 0);
+    EXPECT_EQ(node->getPositionX(), 0);
+    node->resumeSchedulerAndActions();
+    runner.run(6);
+    EXPECT_EQ(node->fired, 6);
+    EXPECT_EQ(node->getPositionX(), 10);
+
+    // Clean-up forgets the pause: a node that schedules again afterwards runs (E5).
+    node->pauseSchedulerAndActions();
+    node->cleanup();
+    node->schedule(schedule_selector(Counter::tick), 0);
+    runner.run();
+    EXPECT_EQ(node->fired, 7);
+}

@@ -350,6 +350,30 @@ std::string DataManager::getAllData() const {
     return ZBase64().Encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
+bool DataManager::setAllData(const std::string& text) {
+    if (!userDoc_) return false;
+    int length = 0;
+    const std::string bytes = ZBase64().Decode(text.data(), text.size(), length);
+    auto received = std::make_unique<XmlFile>();
+    if (!received->readXmlBuf(bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "save: the server's copy is not a player file; the save is kept\n");
+        return false;
+    }
+    received->setFilePath(userDoc_->getFilePath());
+    received->setFileProP(userDoc_->getFileProPath());
+    UserInfo& user = *UserInfo::GetInstance();
+    const int32_t userId = user.userId;
+    userDoc_ = std::move(received);
+    readUserInfo();
+    readBaoboInfo();
+    user.clampLoadedValues();
+    user.userId = userId;
+    needsServerData = 0;
+    return achiveUserInfo() && achiveBaobaoInfo();
+}
+
+int DataManager::getUserId() const { return userDoc_ ? userDoc_->getIntegerForKey("uid", 0) : 0; }
+
 void DataManager::initRankFile(const std::string& directory) {
     const std::string path = directory + "rank.xml";
     rankDoc_ = std::make_unique<XmlFile>();

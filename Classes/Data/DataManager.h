@@ -39,6 +39,12 @@ public:
     void local_goldAdd(int amount, bool save);
     // The plain player file as Base64, for the upload; nothing is written.
     std::string getAllData() const;
+    // Replaces the record with a player file sent as Base64 (the server's copy), keeping the
+    // player's id, and saves it whole. False, with nothing changed, when the text does not
+    // decode into a player file.
+    bool setAllData(const std::string& text);
+    // The int key "uid" of the player file; 0 when absent.
+    int getUserId() const;
 
     bool achiveRankI();
     void readRankI();

@@ -1,0 +1,32 @@
+#pragma once
+// The base of the screens' layers: the back key, the top bar's home and plus buttons, and
+// the coin and gem counters that the refresh events update.
+#include <string>
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class LabelAtlas;
+class Menu;
+}
+
+class BaseLayer : public engine::Layer {
+public:
+    static BaseLayer* create();
+
+    // On the hall: the app's exit prompt. Elsewhere: the button sound and back to the hall.
+    void keyBackClicked() override;
+    void goHomeCallback(engine::Ref* sender);
+    // The shop, on its coins-and-props tab or its gems-for-money tab.
+    void addCoinCallback(engine::Ref* sender);
+    void addGoldCallback(engine::Ref* sender);
+    void killGame(engine::Ref* sender);
+
+    // Set the counter's text; nothing when the screen has no such counter.
+    void changeCoin(const std::string& text);
+    void changeGold(const std::string& text);
+
+    engine::LabelAtlas* coinLabel = nullptr;
+    engine::LabelAtlas* goldLabel = nullptr;
+    engine::Menu* topMenu = nullptr;
+};

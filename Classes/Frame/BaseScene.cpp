@@ -1,0 +1,52 @@
+#include "BaseScene.h"
+
+#include "ResourceManager.h"
+#include "SceneID.h"
+#include "SceneManager.h"
+#include "ScreenSize.h"
+#include "engine/base/Director.h"
+#include "engine/sprite/Sprite.h"
+
+bool BaseScene::init(int) {
+    m_mainLayer = engine::Layer::create();
+    m_alertLayer = engine::Layer::create();
+    addChild(m_mainLayer, 10);
+    addChild(m_alertLayer, 12);
+    m_mainLayer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    m_alertLayer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+
+    engine::Sprite* backdrop =
+        engine::Sprite::create(ResourceManager::GetInstance()->getLocalImageString("First_bg"));
+    if (backdrop) {
+        backdrop->setPosition(engine::Vec2(float(SCREEN_WIDTH / 2), float(SCREEN_HIGH / 2)));
+        addChild(backdrop, -1);
+        if (SceneManager::getCurrentSceneId() == kSceneBattle) backdrop->setVisible(false);
+    }
+    return true;
+}
+
+void BaseScene::addAlert(engine::Node* node, bool popOne) {
+    if (!node || (popOne && m_alertLayer->getChildrenCount() > 0)) return;
+    node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    m_alertLayer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    m_alertLayer->addChild(node, node->getZOrder());
+}
+
+void BaseScene::delAlert(engine::Node* node) {
+    if (node) {
+        node->removeAllChildrenWithCleanup(true);
+        node->removeFromParentAndCleanup(true);
+    } else {
+        m_alertLayer->removeAllChildrenWithCleanup(true);
+    }
+}
+
+void BaseScene::onExit() {
+    removeAllChildrenWithCleanup(true);
+    leaveAndPurge();
+}
+
+void BaseScene::leaveAndPurge() {
+    engine::Scene::onExit();
+    engine::Director::getInstance()->purgeCachedData();
+}

@@ -1,0 +1,45 @@
+#include "FrameDataHost.h"
+
+#include "AlertCommand.h"
+#include "BaseScene.h"
+#include "CounterRefresh.h"
+#include "ResourceManager.h"
+#include "SceneManager.h"
+
+namespace {
+// The counters live on the running screen's own layer.
+engine::Layer* currentScreenLayer() {
+    auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
+    return scene ? scene->getBaseLayer() : nullptr;
+}
+
+template <class Command, class Payload>
+void refresh(int value) {
+    engine::Layer* layer = currentScreenLayer();
+    if (!layer) return;
+    auto* payload = new Payload(layer, value);
+    auto* command = new Command();
+    command->postOB(payload);
+    command->release();
+    payload->release();
+}
+}  // namespace
+
+FrameDataHost* FrameDataHost::shared() {
+    static FrameDataHost host;
+    return &host;
+}
+
+int FrameDataHost::currentSceneId() { return SceneManager::getCurrentSceneId(); }
+
+void FrameDataHost::refreshCoinCounter(int coins) { refresh<CoinReplace, CoinReplace_Callback>(coins); }
+
+void FrameDataHost::refreshGemCounter(int gems) { refresh<GoldReplace, GoldReplace_Callback>(gems); }
+
+void FrameDataHost::showMessage(const std::string& text) {
+    AlertCommand::create()->postOB("", text, nullptr, nullptr, true, false, kAlertPlain);
+}
+
+std::string FrameDataHost::localizedText(const std::string& key) {
+    return ResourceManager::GetInstance()->getLocalizedString(key);
+}

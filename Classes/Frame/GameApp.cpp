@@ -1,0 +1,74 @@
+#include "GameApp.h"
+
+#include "ConfigManager.h"
+#include "CurlManager.h"
+#include "DataManager.h"
+#include "FrameDataHost.h"
+#include "GlobleUnits.h"
+#include "HttpServerManager.h"
+#include "LuaBinding.h"
+#include "QKSoundManager.h"
+#include "ResourceManager.h"
+#include "SceneManager.h"
+#include "ShaderManager.h"
+#include "ScreenSize.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/script/ScriptEngine.h"
+
+// The order carries dependencies: the image table before any image key, the configuration
+// before the player record is first made (inside the save load), and no event before the
+// scene manager exists (it comes with the first scene).
+bool GameApp::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::sharedOpenGLView();
+    director->setOpenGLView(view);
+    view->setDesignResolutionSize(480, 800, engine::ResolutionPolicy::ShowAll);
+    ResourceManager::GetInstance()->setImageType(kImageTypeAndroid);
+    SCREEN_WIDTH = 480;
+    SCREEN_HIGH = 800;
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 56);
+    director->setProjection(engine::Projection::TwoD);
+    DataHost::install(FrameDataHost::shared());
+
+    // A broken table would give wrong numbers everywhere: stop as for missing resources.
+    if (!ConfigManager::GetInstance()->init()) {
+        engine::MessageBox("配置表读取失败", "错误");
+        return false;
+    }
+    if (!ResourceManager::GetInstance()->init()) {
+        engine::MessageBox("资源管理器启动失败", "错误");
+        return false;
+    }
+    DataManager::GetInstance()->init();
+    Singleton<ShaderManager>::GetInstance();
+    CurlManager::sharedManager()->Start();
+    Singleton<HttpServerManager>::GetInstance()->init();
+
+    engine::ScriptEngine* lua = engine::ScriptEngine::create();
+    engine::ScriptEngineManager::getInstance()->setScriptEngine(lua);
+    tolua_game_open(lua->getLuaState());
+
+    const bool mute = !GlobleUnits::getInstance()->MusicStaet();
+    QKSoundManager::sharedManager()->setBackgroundMute(mute);
+    QKSoundManager::sharedManager()->setEffectMute(mute);
+
+    Singleton<SceneManager>::GetInstance()->goToScene(kSceneLoading);
+    return true;
+}
+
+// The battle's pause on leaving comes with the battle screen.
+void GameApp::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::AudioEngine::getInstance()->pauseBackgroundMusic();
+    engine::AudioEngine::getInstance()->pauseAllEffects();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+    engine::AudioEngine::getInstance()->resumeAllEffects();
+}

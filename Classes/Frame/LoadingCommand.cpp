@@ -1,0 +1,68 @@
+#include "LoadingCommand.h"
+
+#include "BaseScene.h"
+#include "ResourceManager.h"
+#include "SpAnim.h"
+#include "engine/base/Director.h"
+#include "engine/label/LabelTTF.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/widgets/Scale9Sprite.h"
+
+namespace {
+const char* const kLoadingOn = "m_loading_on";
+const char* const kLoadingOff = "m_loading_off";
+
+const std::string& image(const char* key) { return ResourceManager::GetInstance()->getLocalImageString(key); }
+}  // namespace
+
+LoadingCommand* LoadingCommand::create() { return engine::createObject<LoadingCommand>(); }
+
+void LoadingCommand::addOB() {
+    addEventListener(kLoadingOn, callfuncO_selector(LoadingCommand::callback_on));
+    addEventListener(kLoadingOff, callfuncO_selector(LoadingCommand::callback_off));
+}
+
+void LoadingCommand::delOB() {
+    removeEventListener(kLoadingOn);
+    removeEventListener(kLoadingOff);
+}
+
+void LoadingCommand::postOB_ON(const std::string& msg) {
+    auto* payload = new LoadingCommand_Callback(msg);
+    dispachEvent(kLoadingOn, payload);
+    payload->release();
+}
+
+void LoadingCommand::postOB_OFF() { dispachEvent(kLoadingOff, nullptr); }
+
+void LoadingCommand::callback_on(engine::Ref* object) {
+    auto* payload = dynamic_cast<LoadingCommand_Callback*>(object);
+    BaseScene* scene = currentBaseScene(kLoadingOn);
+    if (!payload || !scene) return;
+
+    engine::Layer* overlay = engine::Layer::create();
+    overlay->setPosition(engine::Vec2(0, 0));
+    scene->addAlert(overlay, false);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+
+    if (auto* box = engine::Scale9Sprite::create(image("roundRect"), engine::Rect(0, 0, 60, 30), engine::Rect())) {
+        box->setContentSize(engine::Size(225, 166.6f));
+        box->setPosition(engine::Vec2(win.width / 2, win.height / 2));
+        overlay->addChild(box, 1);
+    }
+    if (auto* spinner = engine::Sprite::create(image("juhua"))) {
+        SpAnim::runRotat(spinner, 0.5f, 180, 0, true);
+        spinner->setPosition(engine::Vec2(win.width / 2, win.height / 2 + 16.66f));
+        spinner->setScale(0.5f);
+        overlay->addChild(spinner, 2);
+    }
+    if (auto* label = engine::LabelTTF::create(payload->getMsg(), "Arial", 26)) {
+        label->setPosition(engine::Vec2(win.width / 2, win.height / 2 - 41.65f));
+        label->setColor(engine::Color3B(179, 77, 9));
+        overlay->addChild(label, 2);
+    }
+}
+
+void LoadingCommand::callback_off(engine::Ref*) {
+    if (BaseScene* scene = currentBaseScene(kLoadingOff)) scene->delAlert(nullptr);
+}

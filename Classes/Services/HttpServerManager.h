@@ -27,6 +27,14 @@ public:
     void newReg(const std::string& name, const std::string& password);
     void newLogin(const std::string& name, const std::string& password);
 
+    // Handlers of the login replies (JSON "code", 0 for success, and "res"); no request of the
+    // game reaches them, their format is the server's.
+    void loginCallback(CurlRequest* request);
+    void login_2Callback(CurlRequest* request);
+    // Whatever the reply: busy overlay off, no upload, the "use the quick game" alert.
+    void newRegCallback(CurlRequest* request);
+    void newLoginCallback(CurlRequest* request);
+
     // Uploads the whole save ("?c=index&a=upalldata"); the reply is not looked at.
     void upAllData();
     void upAllDataCallback(CurlRequest* request);

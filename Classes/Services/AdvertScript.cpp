@@ -2,10 +2,10 @@
 
 #include <lua.hpp>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
+#include "DebugLog.h"
 #include "LuaBinding.h"
 #include "engine/script/ScriptEngine.h"
 
@@ -17,7 +17,7 @@ void clearGlobal(lua_State* state, const char* name) {
 }
 
 bool report(const std::string& path, const char* problem) {
-    std::fprintf(stderr, "advert script %s: %s\n", path.c_str(), problem);
+    debugLog("AdvertManager", "advert script %s: %s", path.c_str(), problem);
     return false;
 }
 

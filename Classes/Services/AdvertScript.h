@@ -8,6 +8,6 @@
 class AdvertScript {
 public:
     // True when the script ran to its end; a missing file, a refused chunk or a script error
-    // is reported on stderr and answers false.
+    // is logged and answers false.
     static bool run(const std::string& path);
 };

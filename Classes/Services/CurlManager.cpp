@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "DebugLog.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 
@@ -115,7 +116,7 @@ void CurlManager::deliver(CurlRequest* request, long status, bool failed) {
 
 void CurlManager::sendToServer(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
                                const std::string& body, CurlType kind) {
-    std::fprintf(stderr, "sendCommand = %s\n", cmd.c_str());
+    debugLog("CurlManager", "sendCommand = %s", cmd.c_str());
     AddCurlRequest(CurlRequest::createCommand(serverUrl_ + cmd, target, callback, body, kind, timeouts_));
 }
 

@@ -118,6 +118,10 @@ TEST_F(CurlManagerTest, RedirectsAreFollowedUpToFiveThenTheRequestFails) {
     EXPECT_EQ(loop.status, 302);
     CurlResult after = get("count/loop");
     EXPECT_EQ(std::stoi(after.response) - std::stoi(before.response), 6);  // the first ask and five redirects
+
+    CurlResult toFile = get("redirect-file");
+    EXPECT_EQ(toFile.failed, 1);
+    EXPECT_EQ(toFile.response, "");
 }
 
 TEST_F(CurlManagerTest, DownloadsDoNotFollowRedirects) {

@@ -8,6 +8,7 @@ went away) or after ten minutes at most. Routes:
   /slow?s=<sec>     headers and one byte at once, the rest of the body after <sec> seconds (max 30)
   /loop             a redirect to itself; /count/loop answers how often it was asked
   /redirect         a redirect to /echo
+  /redirect-file    a redirect to file:///etc/hostname
   /garbage          bytes that are not HTTP, then the connection closes
   /big?n=<bytes>    a body of that many bytes, byte i being i % 251
   /chunked          "abc" + "defgh" in chunked encoding, so the client never learns the length
@@ -88,6 +89,8 @@ class Handler(BaseHTTPRequestHandler):
             self.reply(200, str(count).encode())
         elif route == "/redirect":
             self.reply(302, b"", [("Location", "/echo")])
+        elif route == "/redirect-file":
+            self.reply(302, b"", [("Location", "file:///etc/hostname")])
         elif route == "/garbage":
             self.wfile.write(b"\x00\xffNOT HTTP AT ALL\r\n\x01\x02garbage")
             self.close_connection = True

@@ -3,11 +3,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ResourceManager.h"
 #include "ScreenSize.h"
+#include "Utility.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Node.h"
+#include "engine/label/LabelAtlas.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/scene/Layer.h"
+#include "engine/sprite/Sprite.h"
 
 using namespace engine;
 
@@ -151,4 +156,18 @@ void SpAnim::spUpDownShark(Node* node) {
     const Vec2 p = node->getPosition();
     node->runAction(RepeatForever::create(Sequence::create(
         {MoveTo::create(0.2f, p + Vec2(0, 9.996f)), MoveTo::create(0.2f, p + Vec2(0, -9.996f))})));
+}
+
+void SpAnim::spYIWANMI(Layer* layer, int distance) {
+    ResourceManager* resources = ResourceManager::GetInstance();
+    LabelAtlas* number =
+        LabelAtlas::create(Utility::intToString(distance), resources->getLocalImageString("fuhuo_numtp"), 34, 43, '0');
+    if (!number) return;
+    number->setAnchorPoint(kCentre);
+    number->setPosition(halfWidth(), 0);
+    layer->addChild(number, 4);
+    if (Sprite* metres = Sprite::create(resources->getLocalImageString("userinfo_mi"))) {
+        metres->setPosition(number->getPositionX() + number->getContentSize().width / 2 + 26.25f, -8.33f);
+        layer->addChild(metres, 4);
+    }
 }

@@ -36,4 +36,6 @@ public:
     static void spSoBig(engine::Node* node);
     static void spBtnPopForver(engine::Node* node);
     static void spUpDownShark(engine::Node* node);
+    // The distance of the result screen with its metre sign after it, centred on x = W/2.
+    static void spYIWANMI(engine::Layer* layer, int distance);
 };

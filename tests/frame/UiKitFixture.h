@@ -1,0 +1,45 @@
+#pragma once
+// The UI kit's tests over the built asset pack: its image and language tables in the resource
+// manager, its pictures through the file search, frames at the fixed step, and a scene on
+// stage to put widgets on.
+#include <string>
+#include <vector>
+
+#include "FrameRunner.h"
+#include "GLTestContext.h"
+#include "ImageManager.h"
+#include "ResourceManager.h"
+#include "ShaderManager.h"
+#include "engine/base/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprite/SpriteFrameCache.h"
+
+class UiKitFixture : public testsupport::GLTest<480, 800> {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths({GAME_BINARY_DIR "/assets/pack/"});
+        ResourceManager::GetInstance()->setImageType(kImageTypeAndroid);
+        ShaderManager::GetInstance();
+        scene = engine::RefPtr<engine::Scene>(engine::Scene::create());
+        engine::Director::getInstance()->runWithScene(scene.get());
+        runner.run();
+    }
+    void TearDown() override {
+        scene = engine::RefPtr<engine::Scene>();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::FileUtils::getInstance()->setSearchPaths(savedPaths);
+        GLTest::TearDown();
+    }
+    static std::string image(const std::string& key) { return ResourceManager::GetInstance()->getLocalImageString(key); }
+    // Seconds of frames at 1/56 s, rounded up.
+    void runSeconds(float seconds) { runner.run(static_cast<int>(seconds * 56 + 0.999f)); }
+
+    testsupport::FrameRunner runner;
+    engine::RefPtr<engine::Scene> scene;
+    std::vector<std::string> savedPaths;
+};

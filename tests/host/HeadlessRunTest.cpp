@@ -22,9 +22,16 @@ struct GameRun {
     Json::Value state;
 };
 
-GameRun runGame(const TempDir& dir, const std::string& arguments) {
-    const std::string command = std::string(GAME_PROGRAM) + " --headless --data-dir " + dir.file("data") +
-                                " --state " + dir.file("s.json") + " " + arguments + " 2>" + dir.file("err.txt");
+const std::string kHeadless = std::string(GAME_PROGRAM) + " --headless";
+// A window on SDL's offscreen video driver: the window path without a display. The GL driver
+// that SDL loads at run time keeps allocations that LeakSanitizer cannot even name, so leak
+// checking is off for this one program (the headless runs keep it).
+const std::string kWindowed =
+    std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") + GAME_PROGRAM;
+
+GameRun runGame(const TempDir& dir, const std::string& arguments, const std::string& launcher = kHeadless) {
+    const std::string command = launcher + " --data-dir " + dir.file("data") + " --state " + dir.file("s.json") +
+                                " " + arguments + " 2>" + dir.file("err.txt");
     GameRun run;
     const int status = std::system(command.c_str());
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -43,6 +50,17 @@ TEST(HeadlessRun, RunsTheFramesAskedForAndReportsThem) {
     EXPECT_EQ(run.code, 0) << run.errors;
     EXPECT_EQ(run.state["frame"].asInt(), 56);
     EXPECT_EQ(run.state["scene"].asString(), "demo");
+}
+
+TEST(HeadlessRun, TheWindowRunTakesTheSameScriptAtTheAnimationInterval) {
+    TempDir dir;
+    writeFile(dir.file("input.txt"), "2 tap 100 700\n");
+    const GameRun run = runGame(dir, "--frames 20 --script " + dir.file("input.txt"), kWindowed);
+    ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_EQ(run.state["frame"].asInt(), 20);
+    EXPECT_EQ(run.state["demo"]["touches"].asInt(), 1);
+    EXPECT_EQ(run.state["demo"]["marker"][0].asFloat(), 100);
+    EXPECT_EQ(run.state["demo"]["marker"][1].asFloat(), 700);
 }
 
 TEST(HeadlessRun, RunsWithAndWithoutItsJavaSideAndReportsThePlayer) {

@@ -5,6 +5,7 @@
 #include "JavaBridge.h"
 #include "JniHelper.h"
 #include "PlenvoManager.h"
+#include "SceneManager.h"
 #include "UserInfo.h"
 
 #include "engine/base/Director.h"
@@ -31,6 +32,7 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_zof_drimlox_DeviceUtility_tJava(JNIEnv*, jclass) {
     debugLog(kTag, "Java_com_zof_drimlox_drimlox_tJava");
+    onGLThread([] { SceneManager::GetInstance()->testJava(); });
 }
 
 JNIEXPORT void JNICALL Java_com_zof_weixin_weixin_callbackWX(JNIEnv*, jclass) {

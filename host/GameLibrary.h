@@ -15,7 +15,9 @@ struct GameLibrary {
     std::function<void(const std::string& url)> setServerUrl;
 };
 
-// The host's own small demo, standing in until the game library is linked.
+// The game itself.
+GameLibrary appLibrary();
+// The host's own small demo (--start-scene demo).
 GameLibrary demoLibrary();
 
 }  // namespace host

@@ -39,7 +39,7 @@ Host::Host(const HostOptions& options, InputScript script, GameLibrary library)
 
 bool Host::prepareFiles() {
     FileUtils* files = FileUtils::getInstance();
-    if (!options_.assets.empty()) files->setAssetsRoot(options_.assets);
+    files->setAssetsRoot(options_.assets.empty() ? GAME_DEFAULT_ASSETS : options_.assets);
     if (!options_.dataDir.empty()) {
         std::error_code failed;
         std::filesystem::create_directories(options_.dataDir, failed);

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     host::addPlayerReport();
-    host::Host game(options, std::move(script), host::demoLibrary());
+    host::Host game(options, std::move(script),
+                    options.startScene == "demo" ? host::demoLibrary() : host::appLibrary());
     return game.run();
 }

@@ -7,6 +7,11 @@
 namespace {
 const char* const kReportTag = "jniUtility";
 
+std::function<void(const std::string&)>& traceListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
 std::string& pluginPackage() {
     static std::string path = "app/engine/plugin/";
     return path;
@@ -23,7 +28,12 @@ void setJavaPluginPackage(const std::string& path) { pluginPackage() = path; }
 
 std::string deviceUnitsClass() { return javaPluginPackage() + "DeviceUnits"; }
 
+void setTraceListener(std::function<void(const std::string& line)> listener) {
+    traceListener() = std::move(listener);
+}
+
 void callLogo(const std::string& text) {
+    if (traceListener()) traceListener()(text);
     callStaticVoidMethod(deviceUnitsClass().c_str(), "checkNetData", text);
 }
 

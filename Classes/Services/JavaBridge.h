@@ -1,6 +1,7 @@
 #pragma once
 // Calls from the game into the app's Java side: trace lines, the purchase start and the
 // report lines of the publisher and share bridges.
+#include <functional>
 #include <string>
 
 // The Java package of the app's device classes (DeviceUnits, NativePardo), as a slash path
@@ -13,6 +14,9 @@ std::string deviceUnitsClass();
 
 // Hands a trace line to DeviceUnits.checkNetData; dropped when the Java side lacks it.
 void callLogo(const std::string& text);
+// Also shows every trace line to the listener (the desktop game reports them); an empty
+// listener stops it.
+void setTraceListener(std::function<void(const std::string& line)> listener);
 
 // Starts the paid purchase of an item (the same door as GlobleUnits::payitemById).
 void callpay(int itemId);

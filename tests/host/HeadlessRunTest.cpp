@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "GameRun.h"
 #include "TempDir.h"
 #include "engine/render/Image.h"
 
@@ -13,14 +14,7 @@ using testsupport::readFile;
 using testsupport::TempDir;
 using testsupport::writeFile;
 
-// Runs the `game` program, as scripts and CI do, and reads its state report.
 namespace {
-
-struct GameRun {
-    int code = -1;
-    std::string errors;
-    Json::Value state;
-};
 
 const std::string kHeadless = std::string(GAME_PROGRAM) + " --headless";
 // A window on SDL's offscreen video driver: the window path without a display. The GL driver
@@ -29,17 +23,9 @@ const std::string kHeadless = std::string(GAME_PROGRAM) + " --headless";
 const std::string kWindowed =
     std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") + GAME_PROGRAM;
 
+// The host's tests run its demo.
 GameRun runGame(const TempDir& dir, const std::string& arguments, const std::string& launcher = kHeadless) {
-    const std::string command = launcher + " --data-dir " + dir.file("data") + " --state " + dir.file("s.json") +
-                                " " + arguments + " 2>" + dir.file("err.txt");
-    GameRun run;
-    const int status = std::system(command.c_str());
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.errors = readFile(dir.file("err.txt"));
-    std::istringstream json(readFile(dir.file("s.json")));
-    std::string ignored;
-    Json::parseFromStream(Json::CharReaderBuilder(), json, &run.state, &ignored);
-    return run;
+    return runProgram(dir, "--start-scene demo " + arguments, launcher);
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "AppReport.h"
+
+#include <memory>
+
+#include "AlertLayer.h"
+#include "BaseScene.h"
+#include "JavaBridge.h"
+#include "SceneManager.h"
+#include "StateReport.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "engine/label/LabelTTF.h"
+
+namespace host {
+
+namespace {
+
+using engine::Director;
+
+Json::Int64 currentFrame() { return static_cast<Json::Int64>(Director::getInstance()->getTotalFrames()); }
+
+// Stamps every sound call with its frame and passes it on to the back end that plays it.
+class SoundLog : public engine::AudioBackend {
+public:
+    SoundLog(std::unique_ptr<engine::AudioBackend> inner, Json::Value& log) : inner_(std::move(inner)), log_(log) {}
+
+    void preloadMusic(const std::string& path) override { inner_->preloadMusic(path); }
+    bool playMusic(const std::string& path, bool loop) override {
+        add("play_music", path);
+        return inner_->playMusic(path, loop);
+    }
+    void stopMusic(bool releaseData) override {
+        add("stop_music", "");
+        inner_->stopMusic(releaseData);
+    }
+    void pauseMusic() override {
+        add("pause_music", "");
+        inner_->pauseMusic();
+    }
+    void resumeMusic() override {
+        add("resume_music", "");
+        inner_->resumeMusic();
+    }
+    void preloadEffect(const std::string& path) override { inner_->preloadEffect(path); }
+    unsigned playEffect(const std::string& path) override {
+        add("play_effect", path);
+        return inner_->playEffect(path);
+    }
+    void stopEffect(unsigned id) override { inner_->stopEffect(id); }
+    void pauseAllEffects() override {
+        add("pause_effects", "");
+        inner_->pauseAllEffects();
+    }
+    void resumeAllEffects() override {
+        add("resume_effects", "");
+        inner_->resumeAllEffects();
+    }
+
+private:
+    void add(const char* call, const std::string& path) {
+        Json::Value entry(Json::objectValue);
+        entry["frame"] = currentFrame();
+        entry["call"] = call;
+        if (!path.empty()) entry["file"] = path.substr(path.find_last_of('/') + 1);
+        log_.append(entry);
+    }
+
+    std::unique_ptr<engine::AudioBackend> inner_;
+    Json::Value& log_;
+};
+
+// Notes each scene as it comes on stage, checked at the start of every frame's tick: the
+// scene that a frame swapped in is seen by the next one.
+class SceneLog : public engine::Ref {
+public:
+    explicit SceneLog(Json::Value& log) : log_(log) {}
+    void update(float) {
+        engine::Scene* running = Director::getInstance()->getRunningScene();
+        if (!running || running == last_) return;
+        last_ = running;
+        Json::Value entry(Json::objectValue);
+        entry["id"] = SceneManager::getCurrentSceneId();
+        entry["frame"] = currentFrame() - 1;
+        log_.append(entry);
+    }
+
+private:
+    Json::Value& log_;
+    engine::Scene* last_ = nullptr;  // compared only, never used
+};
+
+// The texts shown by a node and its children, in drawing order.
+void textsOf(engine::Node* node, Json::Value& texts) {
+    if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) texts.append(label->getString());
+    for (const auto& child : node->getChildren()) textsOf(child.get(), texts);
+}
+
+Json::Value alertsOfRunningScene() {
+    Json::Value alerts(Json::arrayValue);
+    auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
+    if (!scene) return alerts;
+    for (const auto& node : scene->getAlertLayer()->getChildren()) {
+        Json::Value alert(Json::objectValue);
+        alert["kind"] = dynamic_cast<AlertLayer*>(node.get()) ? "alert" : "busy";
+        alert["texts"] = Json::Value(Json::arrayValue);
+        textsOf(node.get(), alert["texts"]);
+        alerts.append(alert);
+    }
+    return alerts;
+}
+
+struct Logs {
+    Json::Value scenes{Json::arrayValue};
+    Json::Value sounds{Json::arrayValue};
+    Json::Value trace{Json::arrayValue};
+};
+
+}  // namespace
+
+void addAppReport() {
+    static Logs logs;
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->setBackend(std::make_unique<SoundLog>(audio->setBackend(nullptr), logs.sounds));
+    setTraceListener([](const std::string& line) { logs.trace.append(line); });
+
+    static SceneLog* scenes = new SceneLog(logs.scenes);
+    Director::getInstance()->getScheduler()->scheduleUpdateForTarget(scenes, schedule_selector(SceneLog::update),
+                                                                     engine::Scheduler::kSystemPriority);
+
+    StateReport& report = StateReport::shared();
+    report.add("resourcesLoaded", [] {
+        return Json::Value(SceneManager::getCurrentSceneId() != kSceneNone &&
+                           Singleton<SceneManager>::GetInstance()->resourcesLoaded);
+    });
+    report.add("scenes", [] { return logs.scenes; });
+    report.add("alerts", alertsOfRunningScene);
+    report.add("trace", [] { return logs.trace; });
+    report.add("sounds", [] { return logs.sounds; });
+}
+
+}  // namespace host

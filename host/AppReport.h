@@ -1,0 +1,11 @@
+#pragma once
+
+namespace host {
+
+// Adds the game's members to the run's state report: "resourcesLoaded", "scenes" (each scene
+// entered, with its frame), "alerts" (what the running scene's alert layer holds), "trace"
+// (the trace lines passed to the Java side) and "sounds" (what was played, with its frame).
+// Call once, before the first frame.
+void addAppReport();
+
+}  // namespace host

@@ -1,0 +1,55 @@
+// The game program starts as the app does: the loading screen with its bar through the
+// hall's sheets, then the hall with the menu music.
+#include <gtest/gtest.h>
+
+#include "GameRun.h"
+#include "TempDir.h"
+#include "engine/render/Image.h"
+
+namespace {
+
+using testsupport::TempDir;
+
+TEST(GameStart, LoadsTheHallsSheetsThenEntersTheHallWithMenuMusic) {
+    TempDir dir;
+    const GameRun run = runProgram(dir, "--frames 200");
+    ASSERT_EQ(run.code, 0) << run.errors;
+    const Json::Value& scenes = run.state["scenes"];
+    ASSERT_EQ(scenes.size(), 2u) << scenes.toStyledString();
+    EXPECT_EQ(scenes[0]["id"].asInt(), 1);
+    EXPECT_EQ(scenes[0]["frame"].asInt(), 0);
+    EXPECT_EQ(scenes[1]["id"].asInt(), 5);
+    EXPECT_TRUE(run.state["resourcesLoaded"].asBool());
+    EXPECT_EQ(run.state["alerts"].size(), 0u);
+
+    // Music 2 once, from the frame the hall came.
+    int music = 0;
+    for (const Json::Value& sound : run.state["sounds"]) {
+        if (sound["call"].asString() != "play_music") continue;
+        ++music;
+        EXPECT_EQ(sound["file"].asString(), "background2.mp3");
+        EXPECT_EQ(sound["frame"].asInt(), scenes[1]["frame"].asInt());
+    }
+    EXPECT_EQ(music, 1);
+    // A new player: the new-player login, the facade, the loading screen's coin report.
+    EXPECT_EQ(run.state["trace"][0].asString(), "HttpServerManager::login_2");
+    EXPECT_EQ(run.state["trace"][1].asString(), "HttpServerManager::init");
+}
+
+TEST(GameStart, TheBarFillsFromTheLeftWhileTheSheetsLoad) {
+    TempDir dir;
+    // The pack's two hall sheets: the first is in at frame 9, the second at frame 12.
+    const GameRun run = runProgram(dir, "--frames 20 --screenshot 10:" + dir.file("half.png"));
+    ASSERT_EQ(run.code, 0) << run.errors;
+    engine::Image shot;
+    ASSERT_TRUE(shot.initWithImageFile(dir.file("half.png")));
+    auto same = [&shot](int x1, int y1, int x2, int y2) {
+        const unsigned char *a = shot.pixelAt(x1, y1), *b = shot.pixelAt(x2, y2);
+        return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+    };
+    const int barRow = 800 - 254;  // the bar's centre line, counted from the top
+    EXPECT_FALSE(same(100, barRow, 100, 700)) << "the left half of the bar shows";
+    EXPECT_TRUE(same(370, barRow, 370, 700)) << "the right half is still empty";
+}
+
+}  // namespace

@@ -50,6 +50,9 @@ void HttpServerManager::loginCallback(CurlRequest* request) {
     cct = ServerJson::intMember(res, "cct");
     loggedIn = loginFinished = true;
     RankInfo::GetInstance()->friendCount = ServerJson::intMember(res, "addnum");
+    // The server's copy of the save replaces the record only when it reads as a player file.
+    if (ServerJson::intMember(res, "forceupdata") == 1)
+        DataManager::GetInstance()->setAllData(ServerJson::textMember(res, "data"));
 }
 
 void HttpServerManager::login_2Callback(CurlRequest* request) {

@@ -60,6 +60,21 @@ TEST_F(CurlReply, ASuccessfulLoginReplyFillsTheFacadeAndThePlayerIds) {
     EXPECT_EQ(data->uploadAllowed, 1);
 }
 
+TEST_F(CurlReply, AForcedUpdateReplacesTheSaveOnlyWithAPlayerFile) {
+    user->gems = 999;
+    ASSERT_TRUE(data->achiveUserInfo());
+    const std::string serverCopy = data->getAllData();
+    user->gems = 1;
+    ASSERT_TRUE(data->achiveUserInfo());
+    deliver(R"({"code":0,"res":{"uid":5,"forceupdata":1,"data":"bm90IGEgc2F2ZQ=="}})",
+            httpresponse_selector(HttpServerManager::loginCallback));
+    EXPECT_EQ(user->gems, 1);
+    deliver(R"({"code":0,"res":{"uid":5,"forceupdata":1,"data":")" + serverCopy + R"("}})",
+            httpresponse_selector(HttpServerManager::loginCallback));
+    EXPECT_EQ(user->gems, 999);
+    EXPECT_EQ(user->userId, 5);
+}
+
 TEST_F(CurlReply, FailedLoginRepliesFinishTheLoginWithoutLoggingIn) {
     struct Case {
         const char* reply;

@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/base/Array.h"
+#include "engine/base/Ref.h"
+
+#include <map>
+
+// Free battle objects of one type, kept per pool id as a queue: the object that waited longest
+// is handed out first. The pool holds one reference to each free object.
+template <class Key, class T>
+class ObjectPool;
+
+template <class Key, class T>
+class ObjectPool<Key, T*> {
+public:
+    // The first free object of the id, handed over as a new object would be (the caller adds it
+    // to a parent); null when there is none.
+    T* dequeueResuableObjectWithIdentifier(Key id) {
+        auto found = free_.find(id);
+        if (found == free_.end() || found->second->count() == 0) return nullptr;
+        engine::Array* queue = found->second.get();
+        T* object = static_cast<T*>(queue->objectAtIndex(0));
+        object->retain();
+        queue->removeObjectAtIndex(0);
+        object->autorelease();
+        return object;
+    }
+
+    // Appends the object to the id's queue. A null object, or one already waiting in the pool,
+    // is ignored: handing one node out twice would give it two parents.
+    void addObject(T* object, Key id) {
+        if (!object || contains(object)) return;
+        engine::RefPtr<engine::Array>& queue = free_[id];
+        if (!queue) queue = engine::Array::create();
+        queue->addObject(object);
+    }
+
+    // Free objects under all ids.
+    std::size_t freeCount() const {
+        std::size_t total = 0;
+        for (const auto& entry : free_) total += entry.second->count();
+        return total;
+    }
+
+private:
+    bool contains(const T* object) const {
+        for (const auto& entry : free_)
+            if (entry.second->containsObject(object)) return true;
+        return false;
+    }
+
+    std::map<Key, engine::RefPtr<engine::Array>> free_;
+};

@@ -37,7 +37,9 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (scene) next_ = scene;
+    if (!scene) return;
+    // Replacing the running scene by itself would only tear it down.
+    next_ = scene == running_.get() ? RefPtr<Scene>() : RefPtr<Scene>(scene);
 }
 
 void Director::startAnimation() {

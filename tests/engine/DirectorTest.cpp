@@ -62,6 +62,13 @@ TEST(Director, AReplacementSwapsAfterTheTickOldSceneLeavingBeforeTheNewEnters) {
     EXPECT_EQ(log, (Log{"first.tick", "first.exit", "first-child.exit", "first.cleanup", "first-child.cleanup",
                         "second.enter", "second-child.enter"}));
     EXPECT_EQ(director->getRunningScene(), second);
+
+    // Replacing the running scene by itself changes nothing.
+    log.clear();
+    director->replaceScene(second);
+    runner.run();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(director->getRunningScene(), second);
 }
 
 TEST(Director, WindowSizeIsTheDesignSizeWhateverThePixels) {

@@ -232,7 +232,8 @@ TEST(Scheduler, APausedNodeKeepsWhatItStartsWhilePausedUntilResumedOrCleanedUp) 
     EXPECT_EQ(node->fired, 6);
     EXPECT_EQ(node->getPositionX(), 10);
 
-    // Clean-up forgets the pause: a node that schedules again afterwards runs (E5).
+    // Clean-up forgets the pause: a node that schedules again afterwards runs, as a box that
+    // keeps polling after it was taken off the stage does.
     node->pauseSchedulerAndActions();
     node->cleanup();
     node->schedule(schedule_selector(Counter::tick), 0);

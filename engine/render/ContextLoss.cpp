@@ -10,6 +10,7 @@ namespace engine {
 void forgetRenderObjects() {
     ShaderCache::forgetGLObjects();
     Texture2D::forgetAllGLObjects();
+    gl::nextContextGeneration();
     gl::invalidateStateCache();
 }
 

@@ -78,6 +78,12 @@ void enableVertexAttribs(unsigned flags) {
     cache.attribs = flags;
 }
 
+namespace {
+unsigned generation = 0;
+}
+unsigned contextGeneration() { return generation; }
+void nextContextGeneration() { ++generation; }
+
 void addDrawCalls(unsigned count) { drawsThisFrame += count; }
 unsigned drawCallsThisFrame() { return drawsThisFrame; }
 unsigned drawCallsLastFrame() { return drawsLastFrame; }

@@ -48,6 +48,11 @@ unsigned drawCallsThisFrame();
 unsigned drawCallsLastFrame();
 void endFrameDrawCalls();
 
+// Counts context re-creations, so holders of GL objects that are not reloaded in place
+// (framebuffers) can tell theirs died.
+unsigned contextGeneration();
+void nextContextGeneration();
+
 // Blending on, depth test off, the given viewport: the state every frame starts from.
 void setDefaultState(int viewportWidth, int viewportHeight);
 

@@ -31,6 +31,26 @@ std::u32string decodeUtf8(const std::string& text) {
     return out;
 }
 
+namespace {
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
+std::size_t lastCharacterStart(const std::string& text) {
+    if (text.empty()) return 0;
+    std::size_t start = text.size() - 1;
+    while (start > 0 && isContinuation(text[start])) --start;
+    return start;
+}
+
+std::string utf8Prefix(const std::string& text, std::size_t characters) {
+    std::size_t bytes = 0;
+    for (std::size_t kept = 0; kept < characters && bytes < text.size(); ++kept) {
+        ++bytes;
+        while (bytes < text.size() && isContinuation(text[bytes])) ++bytes;
+    }
+    return text.substr(0, bytes);
+}
+
 bool isCjkCharacter(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) ||   // radicals, punctuation, kana, ideographs
            (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul

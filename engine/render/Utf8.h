@@ -9,6 +9,11 @@ namespace engine {
 // each become U+FFFD, so any byte string is safe to lay out.
 std::u32string decodeUtf8(const std::string& text);
 
+// Where the last character of a UTF-8 text starts (0 for an empty text).
+std::size_t lastCharacterStart(const std::string& text);
+// The bytes of the first `characters` characters.
+std::string utf8Prefix(const std::string& text, std::size_t characters);
+
 // Characters after which a line may break without a hyphen: CJK ideographs, kana,
 // hangul and full-width punctuation.
 bool isCjkCharacter(char32_t c);

@@ -94,7 +94,7 @@ void SpriteFrameCache::addFrames(const std::string& plistPath, Dictionary* root,
     auto& names = framesOfSheet_[plistPath];
     for (const std::string& name : frames->allKeys()) {
         Dictionary* entry = frames->dictionaryForKey(name);
-        if (!entry || !entry->valueForKey("frame")) continue;
+        if (!entry || !entry->objectForKey("frame")) continue;
         const Rect rect = rectFromString(text(entry, "frame"));
         const String* rotated = entry->valueForKey("rotated");
         const std::string source = text(entry, "sourceSize");

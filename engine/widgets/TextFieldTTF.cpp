@@ -73,9 +73,7 @@ void TextFieldTTF::insertText(const char* text, std::size_t length) {
 
 void TextFieldTTF::deleteBackward() {
     if (input_.empty()) return;
-    // Back over continuation bytes to the start of the last character.
-    std::size_t start = input_.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(input_[start]) & 0xC0) == 0x80) --start;
+    const std::size_t start = lastCharacterStart(input_);
     const std::string deleted = input_.substr(start);
     if (delegate_ && delegate_->onTextFieldDeleteBackward(this, deleted.c_str(), deleted.size())) return;
     input_.erase(start);

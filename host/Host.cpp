@@ -219,14 +219,14 @@ bool Host::pumpWindowEvents() {
 
 void Host::pace() {
     using Clock = std::chrono::steady_clock;
-    static Clock::time_point next = Clock::now();
-    next += std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(Director::getInstance()->getAnimationInterval()));
     const auto now = Clock::now();
-    if (next > now)
-        std::this_thread::sleep_until(next);
+    if (nextFrame_ == Clock::time_point()) nextFrame_ = now;
+    nextFrame_ += std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(Director::getInstance()->getAnimationInterval()));
+    if (nextFrame_ > now)
+        std::this_thread::sleep_until(nextFrame_);
     else
-        next = now;  // late: do not rush to catch up
+        nextFrame_ = now;  // late: do not rush to catch up
 }
 
 }  // namespace host

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+
 #include "DesktopJava.h"
 #include "GameLibrary.h"
 #include "HostControl.h"
@@ -47,6 +49,7 @@ private:
     engine::EGLView* offscreen_ = nullptr;
     bool inBackground_ = false;
     long frame_ = 0;
+    std::chrono::steady_clock::time_point nextFrame_;  // when the window's next frame is due
     int screenshotsTaken_ = 0;
     bool screenshotsFailed_ = false;
 };

@@ -6,6 +6,7 @@
 #include "SceneManager.h"
 #include "engine/base/Director.h"
 #include "engine/label/LabelAtlas.h"
+#include "engine/menu/Menu.h"
 
 BaseLayer* BaseLayer::create() { return engine::createObject<BaseLayer>(); }
 
@@ -42,4 +43,8 @@ void BaseLayer::changeCoin(const std::string& text) {
 
 void BaseLayer::changeGold(const std::string& text) {
     if (goldLabel) goldLabel->setString(text);
+}
+
+void BaseLayer::ssssetTouch(bool on) {
+    if (topMenu) topMenu->setTouchEnabled(on);
 }

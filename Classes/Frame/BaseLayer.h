@@ -25,6 +25,10 @@ public:
     // Set the counter's text; nothing when the screen has no such counter.
     void changeCoin(const std::string& text);
     void changeGold(const std::string& text);
+    // Turns the screen's touch on or off: here its top-bar menu; screens with more to switch
+    // (lists, tabs) override it. A closing alert box calls it on the pet, shop, hero-list and
+    // honor screens.
+    virtual void ssssetTouch(bool on);
 
     engine::LabelAtlas* coinLabel = nullptr;
     engine::LabelAtlas* goldLabel = nullptr;

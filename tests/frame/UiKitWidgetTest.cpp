@@ -3,6 +3,7 @@
 
 #include "GLTestContext.h"
 #include "ImageTextButton.h"
+#include "createStroke.h"
 #include "NSprite.h"
 #include "NSpriteLayer.h"
 #include "TempDir.h"
@@ -10,6 +11,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "engine/widgets/RenderTexture.h"
 
 using namespace engine;
 
@@ -80,4 +82,30 @@ TEST_F(WidgetTest, TextButtonsCentreTheirTextPicture) {
     EXPECT_EQ(ImageTextButton::itemFromNormalImage(dir.file("none.png"), "", "", dir.file("text.png"), nullptr,
                                                    nullptr),
               nullptr);
+}
+
+TEST_F(WidgetTest, OutlinesAreStampedAroundTheSpriteWhichIsLeftAsItWas) {
+    testsupport::writePng(dir.file("white.png"), 4, 4, [](int, int) { return Color4B(255, 255, 255, 255); });
+    Sprite* sprite = Sprite::create(dir.file("white.png"));
+    sprite->setPosition(Vec2(8, 8));
+    sprite->setColor(Color3B(10, 20, 30));
+    sprite->setOpacity(200);
+    RenderTexture* stroke = createStroke(sprite, 2, Color3B(0, 255, 0), 255);
+    ASSERT_NE(stroke, nullptr);
+    EXPECT_EQ(stroke->getSprite()->getContentSize(), Size(8, 8));
+    EXPECT_EQ(stroke->getPosition(), Vec2(8, 8));
+    EXPECT_EQ(sprite->getPosition(), Vec2(8, 8));
+    EXPECT_EQ(sprite->getColor(), Color3B(10, 20, 30));
+    EXPECT_EQ(sprite->getOpacity(), 200);
+    EXPECT_EQ(sprite->getBlendFunc(), kBlendAlpha);
+
+    RefPtr<Node> root(Node::create());
+    root->addChild(stroke);  // centred on (8, 8): covers 4 .. 12
+    stroke->getTexture()->setAliasTexParameters();
+    testsupport::drawTree(root.get());
+    const Color4B kGreen(0, 255, 0, 255);
+    EXPECT_EQ(pixel(8, 8), kGreen);  // the middle, under every stamp
+    EXPECT_EQ(pixel(4, 8), kGreen);  // the left edge, from the stamp moved left
+    EXPECT_EQ(pixel(4, 4), kBlack);  // the corner is out of reach of a round outline
+    EXPECT_EQ(createStroke(nullptr, 2, Color3B(0, 255, 0), 255), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -15,14 +16,14 @@ extern char** environ;
 namespace testsupport {
 
 LoopbackHttpServer::LoopbackHttpServer(const std::string& filesRoot) {
+    // Close-on-exec, so that no other child (another server, a program a test runs) holds the
+    // server's input open and keeps it running after this object has gone.
     int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
     std::string script = std::string(GAME_SOURCE_DIR) + "/tests/support/loopback_http_server.py";
     std::string python = "python3";
     char* argv[] = {python.data(), script.data(), filesRoot.empty() ? nullptr : const_cast<char*>(filesRoot.c_str()),

@@ -6,11 +6,15 @@
 
 #include "Manifest.h"
 #include "TempDir.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 
 class AssetPackFixture : public ::testing::Test {
 protected:
+    // What a test read goes with the release pool, as at the end of a frame.
+    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
+
     static std::string packPath(const std::string& file) { return GAME_BINARY_DIR "/assets/pack/" + file; }
 
     static const assets::Manifest& manifest() {

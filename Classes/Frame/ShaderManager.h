@@ -9,7 +9,8 @@ constexpr const char* kShaderExGray = "ccShaderEx_Gray";
 // Builds the highlight and grey programs into the shader cache and rebuilds them in place
 // whenever the GL context comes back ("event_come_to_foreground"), so every sprite holding one
 // keeps a valid program.
-class ShaderManager : public Singleton<ShaderManager>, public engine::Ref {
+// The reference-counted base comes first: the notification centre calls the observer through it.
+class ShaderManager : public engine::Ref, public Singleton<ShaderManager> {
 public:
     void loadExShaderAll();
     void loadExShader(const char* key, const char* vertexSource, const char* fragmentSource);

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -9,7 +10,17 @@ TextureCache* instance = nullptr;
 }
 
 TextureCache* TextureCache::getInstance() {
-    if (!instance) instance = new TextureCache();
+    if (!instance) {
+        instance = new TextureCache();
+        // The director's purge drops what only the cache holds; sheets stay while frames use them.
+        static const bool registered = [] {
+            Director::getInstance()->addCachePurger([] {
+                if (instance) instance->removeUnusedTextures();
+            });
+            return true;
+        }();
+        (void)registered;
+    }
     return instance;
 }
 

@@ -161,3 +161,24 @@ TEST_F(RenderTest, CustomDrawFindsItsNodeTransformOnTheStack) {
     EXPECT_EQ(GLTestContext::readPixel(9, 9), Color4B(0, 255, 0, 255));
     EXPECT_EQ(GLTestContext::readPixel(7, 7), Color4B(0, 0, 0, 255));
 }
+
+// The game keeps its own programs in the cache and, once a new context is up, resets and builds
+// the same objects again; they must draw as before.
+TEST_F(RenderTest, CachedCustomProgramDrawsTheSameAfterTheContextIsReCreated) {
+    auto* program = new GLProgram();
+    ASSERT_TRUE(program->build(kPositionTextureColorVert, kPowerFrag));
+    ShaderCache::getInstance()->addProgram(program, "test_power");
+    program->release();
+    drawColouredQuad(program, 2.0f, Color4B(60, 50, 40, 255));
+    const Color4B before = GLTestContext::readPixel(4, 4);
+
+    ASSERT_TRUE(GLTestContext::recreate());
+    EXPECT_FALSE(program->isLinked());  // its names died with the old context
+    GLProgram* again = ShaderCache::getInstance()->getProgram("test_power");
+    ASSERT_EQ(again, program);
+    again->reset();
+    ASSERT_TRUE(again->build(kPositionTextureColorVert, kPowerFrag));
+    drawColouredQuad(again, 2.0f, Color4B(60, 50, 40, 255));
+    EXPECT_EQ(GLTestContext::readPixel(4, 4), before);
+    EXPECT_EQ(before, Color4B(120, 100, 80, 255));
+}

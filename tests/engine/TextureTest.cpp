@@ -4,7 +4,9 @@
 #include "GLTestContext.h"
 #include "TempDir.h"
 #include "engine/render/Image.h"
+#include "engine/base/Director.h"
 #include "engine/render/TextureCache.h"
+#include "engine/sprite/SpriteFrameCache.h"
 
 using namespace engine;
 using testsupport::GLTestContext;
@@ -94,6 +96,19 @@ TEST_F(TextureTest, CacheSharesTexturesAndPurgesOnlyUnusedOnes) {
     cache->removeUnusedTextures();
     EXPECT_EQ(cache->textureForKey(path), nullptr);
     EXPECT_EQ(cache->textureForKey(other), held.get());
+}
+
+TEST_F(TextureTest, DirectorPurgeKeepsTexturesThatSpriteFramesUse) {
+    TextureCache* cache = TextureCache::getInstance();
+    cache->addImage(path);
+    const std::string sheet = dir.file("sheet.png");
+    testsupport::writePng(sheet, 2, 2, [](int, int) { return kBlue; });
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(sheet, Rect(0, 0, 2, 2)), "frame.png");
+    Director::getInstance()->purgeCachedData();
+    EXPECT_EQ(cache->textureForKey(path), nullptr);
+    EXPECT_NE(cache->textureForKey(sheet), nullptr);
+    ASSERT_NE(SpriteFrameCache::getInstance()->spriteFrameByName("frame.png"), nullptr);
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
 }
 
 TEST_F(TextureTest, ReCreatedContextReloadsTexturesInPlace) {

@@ -5,14 +5,6 @@
 namespace {
 // Redirects beyond this many end the transfer as failed instead of looping until the time-out.
 constexpr long kMaxRedirects = 5;
-
-// A target whose engine base is not its first base (the game-server facade) is called with
-// `this` moved off that base, as the member pointer says; the sanitizer's type check of the
-// call takes the moved pointer for an object of the wrong type, so it is left out here.
-__attribute__((no_sanitize("vptr"))) void callTarget(engine::Ref* target, SEL_HttpResponse callback,
-                                                     CurlRequest* request) {
-    (target->*callback)(request);
-}
 }  // namespace
 
 CurlRequest* CurlRequest::createCommand(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
@@ -113,7 +105,7 @@ void CurlRequest::finish(long status, bool failed) {
 }
 
 void CurlRequest::Complete() {
-    if (target_ && callback_) callTarget(target_.get(), callback_, this);
+    if (target_ && callback_) (target_.get()->*callback_)(this);
 }
 
 // Appends a received chunk; answering less than its length makes libcurl fail the transfer,
@@ -145,6 +137,6 @@ int CurlRequest::curlProgress(void* data, curl_off_t downloadTotal, curl_off_t d
     request->uploadFraction_ =
         uploadTotal > 0 ? static_cast<float>(static_cast<double>(uploadNow) / static_cast<double>(uploadTotal)) : 0.f;
     if (request->progressTarget_ && request->progressCallback_)
-        callTarget(request->progressTarget_.get(), request->progressCallback_, request);
+        (request->progressTarget_.get()->*request->progressCallback_)(request);
     return 0;
 }

@@ -17,8 +17,10 @@ Ref* Ref::autorelease() {
 }
 
 AutoreleasePool& AutoreleasePool::shared() {
-    static AutoreleasePool pool;
-    return pool;
+    // Never destroyed: objects still pooled when the process exits stay reachable, like
+    // every other process-lifetime singleton, instead of dangling after static destruction.
+    static AutoreleasePool* pool = new AutoreleasePool;
+    return *pool;
 }
 
 void AutoreleasePool::drain() {

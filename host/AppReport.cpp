@@ -129,6 +129,7 @@ void addAppReport() {
                                                                      engine::Scheduler::kSystemPriority);
 
     StateReport& report = StateReport::shared();
+    report.add("scene", [] { return Json::Value(static_cast<int>(SceneManager::getCurrentSceneId())); });
     report.add("resourcesLoaded", [] {
         return Json::Value(SceneManager::getCurrentSceneId() != kSceneNone &&
                            Singleton<SceneManager>::GetInstance()->resourcesLoaded);

@@ -19,6 +19,7 @@ TEST(GameStart, LoadsTheHallsSheetsThenEntersTheHallWithMenuMusic) {
     EXPECT_EQ(scenes[0]["id"].asInt(), 1);
     EXPECT_EQ(scenes[0]["frame"].asInt(), 0);
     EXPECT_EQ(scenes[1]["id"].asInt(), 5);
+    EXPECT_EQ(run.state["scene"].asInt(), 5);  // the running scene's id
     EXPECT_TRUE(run.state["resourcesLoaded"].asBool());
     EXPECT_EQ(run.state["alerts"].size(), 0u);
 

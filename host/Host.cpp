@@ -149,7 +149,8 @@ void Host::foreground() {
 }
 
 void Host::glReset() {
-    if (offscreen_ && !offscreen_->recreateContext()) {
+    const bool remade = offscreen_ ? offscreen_->recreateContext() : window_ ? window_->recreateContext() : true;
+    if (!remade) {
         std::fprintf(stderr, "game: the GL context could not be made again\n");
         Director::getInstance()->end();
         return;
@@ -195,6 +196,7 @@ bool Host::pumpWindowEvents() {
                 if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
                     IMEDispatcher::getInstance()->dispatchInsertText("\n", 1);
                 if (event.key.keysym.sym == SDLK_BACKSPACE) IMEDispatcher::getInstance()->dispatchDeleteBackward();
+                if (event.key.keysym.sym == SDLK_F5 && !event.key.repeat) glReset();  // debug: lose the context
                 break;
             case SDL_TEXTINPUT:
                 IMEDispatcher::getInstance()->dispatchInsertText(event.text.text, SDL_strlen(event.text.text));

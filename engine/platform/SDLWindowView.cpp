@@ -58,6 +58,17 @@ void SDLWindowView::end() {
     window_ = nullptr;
 }
 
+bool SDLWindowView::recreateContext() {
+    if (!window_) return false;
+    if (context_) {
+        forgetRenderObjects();
+        SDL_GL_DeleteContext(context_);
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) std::fprintf(stderr, "engine: no OpenGL ES 2.0 context: %s\n", SDL_GetError());
+    return context_ != nullptr;
+}
+
 void SDLWindowView::updateFrameSize() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);

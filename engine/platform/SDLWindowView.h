@@ -24,6 +24,9 @@ public:
     SDL_Window* getWindow() const { return window_; }
     // Follows a resized window; touches keep mapping onto the design.
     void updateFrameSize();
+    // Deletes the GL context and makes a new one for the same window, as a lost context would
+    // be; programs and textures forget their dead names and the caller reloads them.
+    bool recreateContext();
     // Window coordinates (what mouse events report) to frame pixels.
     Vec2 windowToFrame(float x, float y) const;
 

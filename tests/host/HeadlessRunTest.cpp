@@ -40,9 +40,10 @@ TEST(HeadlessRun, RunsTheFramesAskedForAndReportsThem) {
 
 TEST(HeadlessRun, TheWindowRunTakesTheSameScriptAtTheAnimationInterval) {
     TempDir dir;
-    writeFile(dir.file("input.txt"), "2 tap 100 700\n");
+    writeFile(dir.file("input.txt"), "2 tap 100 700\n4 glreset\n");
     const GameRun run = runGame(dir, "--frames 20 --script " + dir.file("input.txt"), kWindowed);
     ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_EQ(run.state["app"]["glResets"].asInt(), 1);
     EXPECT_EQ(run.state["frame"].asInt(), 20);
     EXPECT_EQ(run.state["demo"]["touches"].asInt(), 1);
     EXPECT_EQ(run.state["demo"]["marker"][0].asFloat(), 100);

@@ -1,12 +1,12 @@
 #include "LoadingCommand.h"
 
 #include "BaseScene.h"
+#include "NSprite.h"
 #include "ResourceManager.h"
 #include "SpAnim.h"
 #include "engine/base/Director.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/sprite/Sprite.h"
-#include "engine/widgets/Scale9Sprite.h"
 
 namespace {
 const char* const kLoadingOn = "m_loading_on";
@@ -45,8 +45,7 @@ void LoadingCommand::callback_on(engine::Ref* object) {
     scene->addAlert(overlay, false);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
 
-    if (auto* box = engine::Scale9Sprite::create(image("roundRect"), engine::Rect(0, 0, 60, 30), engine::Rect())) {
-        box->setContentSize(engine::Size(225, 166.6f));
+    if (auto* box = NSprite::Create9Sprite(image("roundRect"), engine::Rect(0, 0, 60, 30), engine::Size(225, 166.6f))) {
         box->setPosition(engine::Vec2(win.width / 2, win.height / 2));
         overlay->addChild(box, 1);
     }

@@ -7,6 +7,7 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace engine {
 
@@ -77,6 +78,7 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
 
 bool Menu::touchBegan(Touch* touch) {
     if (tracking_ || !enabled_ || !allVisible()) return false;
+    if (!ScrollView::isVisibleThroughScrollViews(this, touch->getLocation())) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
     selectedItem_ = item;

@@ -15,7 +15,8 @@ constexpr int kMenuHandlerPriority = -128;
 // A layer of menu items that takes single touches at kMenuHandlerPriority and swallows those
 // it claims. It claims a touch only while touch is on, the menu is enabled, it and every
 // ancestor are visible, and the touch lands on an enabled, visible item; it then tracks the
-// item under the finger and activates the one it is lifted on.
+// item under the finger and activates the one it is lifted on. Items scrolled out of a scroll
+// view's window cannot be pressed.
 class Menu : public Layer {
 public:
     static Menu* create();

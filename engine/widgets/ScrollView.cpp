@@ -115,6 +115,17 @@ Rect ScrollView::windowIn(const Mat4& world) const {
     return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
 }
 
+bool ScrollView::windowContainsWorldPoint(const Vec2& point) const {
+    return windowIn(nodeToWorldTransform()).containsPoint(point);
+}
+
+bool ScrollView::isVisibleThroughScrollViews(const Node* node, const Vec2& worldPoint) {
+    for (const Node* above = node ? node->getParent() : nullptr; above; above = above->getParent())
+        if (auto* scroll = dynamic_cast<const ScrollView*>(above))
+            if (scroll->isClippingToBounds() && !scroll->windowContainsWorldPoint(worldPoint)) return false;
+    return true;
+}
+
 void ScrollView::registerWithTouchDispatcher() {
     Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), false);
 }
@@ -122,7 +133,7 @@ void ScrollView::registerWithTouchDispatcher() {
 bool ScrollView::touchBegan(Touch* touch) {
     for (const Node* node = this; node; node = node->getParent())
         if (!node->isVisible()) return false;
-    if (tracking_ || !windowIn(nodeToWorldTransform()).containsPoint(touch->getLocation())) return false;
+    if (tracking_ || !windowContainsWorldPoint(touch->getLocation())) return false;
     unschedule(schedule_selector(ScrollView::deaccelerateScrolling));
     tracking_ = true;
     dragging_ = false;

@@ -50,6 +50,11 @@ public:
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const;
 
+    // Whether a point in world space falls inside the window (where content is visible).
+    bool windowContainsWorldPoint(const Vec2& point) const;
+    // False when some scroll view above the node clips the point away.
+    static bool isVisibleThroughScrollViews(const Node* node, const Vec2& worldPoint);
+
     bool isDragging() const { return dragging_; }
     bool isTouchMoved() const { return touchMoved_; }
 

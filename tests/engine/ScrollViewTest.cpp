@@ -4,6 +4,8 @@
 #include "FrameRunner.h"
 #include "engine/base/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -120,6 +122,32 @@ TEST_F(ScrollViewTest, ReleaseGlidesOnItsOwnTimersAndSettlesInside) {
     const Vec2 stopped = scroll->getContentOffset();
     frames.run(10);
     EXPECT_EQ(scroll->getContentOffset(), stopped);
+}
+
+namespace {
+class Taps : public Ref {
+public:
+    void tapped(Ref*) { ++count; }
+    int count = 0;
+};
+}  // namespace
+
+TEST_F(ScrollViewTest, ButtonsScrolledOutOfTheWindowCannotBePressed) {
+    RefPtr<Taps> taps(new Taps());
+    taps->release();
+    Node* image = Node::create();
+    image->setContentSize(Size(100, 50));
+    MenuItemSprite* item = MenuItemSprite::create(image, nullptr, taps.get(), menu_selector(Taps::tapped));
+    item->setPosition(Vec2(500, 50));  // screen x 490..590: right of the window (40..440)
+    Menu* menu = Menu::createWithItems({item});
+    menu->setPosition(Vec2(0, 0));
+    scroll->getContainer()->addChild(menu);
+    frames.run();
+    frames.tap(520, 150);  // on the item, outside the window
+    EXPECT_EQ(taps->count, 0);
+    scroll->setContentOffset(Vec2(-200, 0));
+    frames.tap(340, 150);  // scrolled into view: now 290..390
+    EXPECT_EQ(taps->count, 1);
 }
 
 TEST_F(ScrollViewTest, RunsBeforeAPriorityOneHandlerAndLetsItSeeTheTouch) {

@@ -26,14 +26,8 @@ DemoCounters counters;
 class DemoApp : public Application {
 public:
     bool applicationDidFinishLaunching() override {
-        Director* director = Director::getInstance();
-        GLView* view = GLView::sharedOpenGLView();
-        director->setOpenGLView(view);
-        view->setDesignResolutionSize(480, 800, ResolutionPolicy::ShowAll);
-        director->setDisplayStats(false);
-        director->setAnimationInterval(1.0 / 56);
-        director->setProjection(Projection::TwoD);
-        director->runWithScene(DemoLayer::scene());
+        setUpDirector();
+        Director::getInstance()->runWithScene(DemoLayer::scene());
         return true;
     }
     void applicationDidEnterBackground() override {
@@ -47,6 +41,16 @@ public:
 };
 
 }  // namespace
+
+void setUpDirector() {
+    Director* director = Director::getInstance();
+    GLView* view = GLView::sharedOpenGLView();
+    director->setOpenGLView(view);
+    view->setDesignResolutionSize(480, 800, ResolutionPolicy::ShowAll);
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 56);
+    director->setProjection(Projection::TwoD);
+}
 
 GameLibrary demoLibrary() {
     return GameLibrary{

@@ -15,9 +15,15 @@ struct GameLibrary {
     std::function<void(const std::string& url)> setServerUrl;
 };
 
+// The director as the game's launch sets it up, for the host's own applications: the shared
+// view at 480 × 800 with show-all, no statistics, frames of 1/56 s, the 2D projection.
+void setUpDirector();
+
 // The game itself.
 GameLibrary appLibrary();
 // The host's own small demo (--start-scene demo).
 GameLibrary demoLibrary();
+// One of each UI-kit widget on a page (--start-scene gallery).
+GameLibrary galleryLibrary();
 
 }  // namespace host

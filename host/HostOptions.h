@@ -14,7 +14,7 @@ struct HostOptions {
     std::string dataDir;         // writable directory
     std::optional<long> seed;    // seeds lrand48 before the first scene
     std::string state;           // JSON report written at the end
-    std::string startScene;      // "demo": the host's demo instead of the game
+    std::string startScene;      // "demo": the host's demo instead of the game; "gallery": the UI kit's widgets
     struct Screenshot {
         long frame;
         std::string file;

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     }
     host::addPlayerReport();
     host::Host game(options, std::move(script),
-                    options.startScene == "demo" ? host::demoLibrary() : host::appLibrary());
+                    options.startScene == "demo"      ? host::demoLibrary()
+                    : options.startScene == "gallery" ? host::galleryLibrary()
+                                                      : host::appLibrary());
     return game.run();
 }

@@ -1,6 +1,7 @@
 // The paged scroll views: the snap, and which callback a touch ends in.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,14 @@ INSTANTIATE_TEST_SUITE_P(scrollViewLayer, Snap,
                                            SnapCase{-380, 2, 30, 0, 1},         // to the previous page
                                            SnapCase{60, 1, 30, 0, 1},           // before the first: back to it
                                            SnapCase{-500, 2, 0, -480, 1},       // no sideways move: as backwards
-                                           SnapCase{-100.5f, 1, -30, -480.5f, 2}));  // the fraction is kept
+                                           SnapCase{-100.5f, 1, -30, -480.5f, 2}),  // the fraction is kept
+                         [](const ::testing::TestParamInfo<SnapCase>& param) {
+                             const SnapCase& c = param.param;
+                             const int tenths = int(c.offset * 10);
+                             return (tenths < 0 ? "OffsetMinus" : "Offset") + std::to_string(std::abs(tenths)) + "Page" +
+                                    std::to_string(c.page) +
+                                    (c.drag < 0 ? "DraggedLeft" : c.drag > 0 ? "DraggedRight" : "NotSideways");
+                         });
 
 TEST(scrollViewLayer, SnappingOffMovesNothing) {
     RefPtr<scrollViewLayer> layer = carousel(scrollViewLayer::create(), Vec2(-100, 0));

@@ -1,6 +1,5 @@
 #include "LoadingScene.h"
 
-#include "HttpServerManager.h"
 #include "ResourceManager.h"
 #include "SceneManager.h"
 #include "ScreenSize.h"

@@ -12,7 +12,6 @@
 #include "SceneFactory.h"
 #include "engine/base/Director.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/sprite/SpriteFrameCache.h"
 
 SceneID SceneManager::m_preSceneID = kSceneNone;
 SceneID SceneManager::m_curSceneID = kSceneNone;

@@ -58,15 +58,19 @@ TEST_F(SceneManagerTest, AskingForTheCurrentIdRebuildsNothing) {
     EXPECT_EQ(runningScene(), shop);
 }
 
-TEST_F(SceneManagerTest, ReplacedSceneLosesItsLayersAtOnceAndLeavesAtTheNextFrame) {
+TEST_F(SceneManagerTest, ReplacedSceneLosesItsLayersAtOnceAndLeavesAndPurgesAtTheNextFrame) {
     ASSERT_TRUE(launch());
     ASSERT_GT(runUntilScene(kSceneHall), 0);
+    int purges = 0;
+    engine::Director::getInstance()->addCachePurger([&purges] { ++purges; });
     engine::RefPtr<engine::Scene> hall(runningScene());
     scenes()->goToScene(kScenePet);
     EXPECT_EQ(hall->getChildrenCount(), 0u);
     EXPECT_TRUE(hall->isRunning()) << "its own leave waits for the frame";
+    EXPECT_EQ(purges, 0);
     runFrames(1);
     EXPECT_FALSE(hall->isRunning());
+    EXPECT_EQ(purges, 1) << "leaving purges the cached data";
     EXPECT_EQ(runningScene(), SceneManager::getCurrentScene());
 }
 

@@ -140,8 +140,13 @@ bool rasterizeText(const std::string& utf8, const FontDefinition& font, TextBitm
         textWidth = std::max(textWidth, w);
     }
     const int textHeight = text.empty() ? 0 : lineHeight * static_cast<int>(lines.size());
-    out.width = std::max(1, static_cast<int>(std::ceil(font.dimensions.width > 0 ? font.dimensions.width : textWidth)));
-    out.height = std::max(1, static_cast<int>(std::ceil(font.dimensions.height > 0 ? font.dimensions.height : textHeight)));
+    // A texture side larger than this is refused by GL; longer texts are cut off there.
+    constexpr float kMaxSide = 4096;
+    auto side = [&](float box, float measured) {
+        return std::max(1, static_cast<int>(std::ceil(std::min(kMaxSide, box > 0 ? box : measured))));
+    };
+    out.width = side(font.dimensions.width, textWidth);
+    out.height = side(font.dimensions.height, static_cast<float>(textHeight));
     out.alpha.assign(std::size_t(out.width) * out.height, 0);
     if (text.empty()) return true;
 

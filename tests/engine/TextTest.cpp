@@ -99,6 +99,10 @@ TEST(TextRasterizerTest, InvalidUtf8AndEmptyTextAreSafe) {
     TextBitmap bitmap;
     EXPECT_TRUE(rasterizeText(std::string("\xff\xfe\x80 ok \xe4", 7), font, bitmap));
     EXPECT_GT(bitmap.width, 1);
+    font.dimensions = Size(1e9f, 1e9f);  // a box no texture can hold
+    EXPECT_TRUE(rasterizeText("big", font, bitmap));
+    EXPECT_EQ(bitmap.width, 4096);
+    font.dimensions = Size();
     EXPECT_TRUE(rasterizeText("", font, bitmap));
     EXPECT_EQ(bitmap.width, 1);
     EXPECT_EQ(coverage(bitmap, 0, 1), 0);

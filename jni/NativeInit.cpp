@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include "BattleScene.h"
 #include "GameApp.h"
 #include "engine/base/Director.h"
 #include "engine/base/NotificationCenter.h"
@@ -13,6 +14,7 @@ void nativeInit(int width, int height) {
     engine::GLView* view = director->getOpenGLView();
     if (!view) {
         engine::GLView::sharedOpenGLView()->setFrameSize(float(width), float(height));
+        registerBattleScene();
         static GameApp* app = new GameApp();  // lives for the whole process
         app->run();
         return;

@@ -12,7 +12,6 @@
         static Name* create() { return engine::createObject<Name>(); }        \
     };
 
-PENDING_SCENE(BattleScene)
 PENDING_SCENE(FirstScene)
 PENDING_SCENE(PetScene)
 PENDING_SCENE(ShopScene)

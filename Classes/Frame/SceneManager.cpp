@@ -46,8 +46,6 @@ SceneManager::~SceneManager() {
     unlisten(m_alertListener);
 }
 
-BattleScene* SceneManager::getBattleScene() { return dynamic_cast<BattleScene*>(m_curScene); }
-
 void SceneManager::goToScene(SceneID id) {
     if (id == m_curSceneID) return;
     const SceneID previous = m_preSceneID;

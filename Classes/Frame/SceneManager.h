@@ -31,7 +31,7 @@ public:
     void goToScene(SceneID id);
 
     static engine::Scene* getCurrentScene() { return m_curScene; }
-    // Meaningful only while the battle (3) runs.
+    // Meaningful only while the battle (3) runs; the battle library defines it.
     static BattleScene* getBattleScene();
     static SceneID getCurrentSceneId() { return m_curSceneID; }
 

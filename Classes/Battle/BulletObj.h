@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/scene/Node.h"
+
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+// One player shot: its picture, kind and damage.
+class BulletObj : public engine::Node {
+public:
+    static BulletObj* create() { return engine::createObject<BulletObj>(); }
+    ~BulletObj() override;
+    bool init() override;
+
+    void CreatBullet(int kind);
+    void setBulletAtk(int damage) { atk = damage; }
+
+    // The frame a kind shows; empty for a kind above 99 without a picture of its own.
+    static std::string pictureOf(int kind);
+
+    int type = 0;
+    int atk = 0;
+    engine::Sprite* picture() const { return m_picture; }
+
+private:
+    engine::Sprite* m_picture = nullptr;
+};

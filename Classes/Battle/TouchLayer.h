@@ -1,0 +1,84 @@
+#pragma once
+#include "engine/base/Geometry.h"
+#include "engine/scene/Layer.h"
+
+#include <cstdint>
+
+class BackgroundLayer;
+class BulletObj;
+class EnemyLayer;
+class EnemyObj;
+class MyLayer;
+class PropLayer;
+class StoneObj;
+class UiLayer;
+namespace engine {
+class Action;
+class Array;
+}  // namespace engine
+
+// The top of the battle: the finger's steering, the collision pass of every frame with the
+// damage it deals, the hero's death with its take-over, and the 0.2 s distance tick.
+class TouchLayer : public engine::Layer {
+public:
+    static TouchLayer* create() { return engine::createObject<TouchLayer>(); }
+    TouchLayer();
+    ~TouchLayer() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    bool touchBegan(engine::Touch* touch) override;
+    void touchMoved(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+    void registerWithTouchDispatcher() override;
+
+    void initM(float);
+    void refresh(float);
+    void refresh_ui(float);
+    void refresh_enemy_buttle();
+    void hitMe(int damage);
+    void creatWudi(float seconds);
+    void endWudi(float);
+    void fuhuo(float);
+    void fuhuoDH(int hero, int kind);
+    void setIsBossTime(bool on) { bossTime = on; }
+    void beginTouch() { controlOn = 1; }
+    // The least of a kill: the enemy leaves the list and plays its death.
+    void killEnemy(EnemyObj* enemy);
+
+    void disBulletObj(BulletObj* bullet);
+    void disStoneObj(StoneObj* stone);
+    void disEnemyObj(EnemyObj* enemy, bool killed);
+
+    void setDead(bool on) { dead = on; }
+    bool isDead() const { return dead; }
+    bool isInvincible() const { return invincible; }
+    bool isControlOn() const { return controlOn; }
+    int killCount() const { return kills; }
+    engine::Node* heroBanner() const { return banner; }
+
+    uint8_t sprinting = 0;
+    uint8_t laserOn = 0;
+
+private:
+    uint8_t controlOn = 0;
+    uint8_t dragging = 0;
+    double touchStartTime = 0;
+    engine::Action* flingAction = nullptr;
+    engine::Vec2 lastPoint, startPoint;
+    MyLayer* myLayer = nullptr;
+    EnemyLayer* enemyLayer = nullptr;
+    UiLayer* uiLayer = nullptr;
+    PropLayer* propLayer = nullptr;
+    BackgroundLayer* backgroundLayer = nullptr;
+    engine::Array* bulletList = nullptr;
+    engine::Array* enemyList = nullptr;
+    engine::Array* stoneList = nullptr;
+    engine::Node* banner = nullptr;
+    uint8_t dead = 0;
+    uint8_t invincible = 0;
+    int hero3Revived = 0;
+    int hero6Revived = 0;
+    bool bossTime = false;
+    int kills = 0;
+};

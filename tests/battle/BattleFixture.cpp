@@ -1,0 +1,76 @@
+#include "BattleFixture.h"
+
+#include "EnemyLayer.h"
+#include "ImageManager.h"
+#include "MyLayer.h"
+#include "ResourceManager.h"
+#include "SceneManager.h"
+#include "ScreenSize.h"
+#include "ShaderManager.h"
+#include "StoneObj.h"
+#include "TouchLayer.h"
+#include "TowerObj.h"
+#include "UiLayer.h"
+#include "UserInfo.h"
+#include "engine/base/Array.h"
+#include "engine/base/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprite/SpriteFrameCache.h"
+
+#include <cstdlib>
+
+void BattleFixture::SetUp() {
+    GLTest::SetUp();
+    engine::FileUtils::getInstance()->setSearchPaths({GAME_BINARY_DIR "/assets/pack/"});
+    ResourceManager::GetInstance()->setImageType(kImageTypeAndroid);
+    ShaderManager::GetInstance();
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("battle.plist");
+    SCREEN_WIDTH = 480;
+    SCREEN_HIGH = 800;
+    SceneManager::GetInstance()->resourcesLoaded = true;
+    registerBattleScene();
+}
+
+void BattleFixture::TearDown() {
+    SceneManager::GetInstance()->goToScene(kSceneHall);
+    runner.run(2);
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    GLTest::TearDown();
+}
+
+void BattleFixture::startBattle(const std::string& lineup, long seed) {
+    ASSERT_TRUE(testsupport::loadConfig(config));
+    UserInfo* record = UserInfo::GetInstance();
+    record->init();
+    record->chuzhanList = lineup;
+    record->chuzhanKeng = static_cast<int>(lineup.size());
+    record->currentHero = lineup[0] - '0';
+    srand48(seed);
+    SceneManager::GetInstance()->goToScene(kSceneBattle);
+    ASSERT_NE(scene(), nullptr);
+}
+
+int BattleFixture::runUntilHeroPlaced() {
+    for (int frame = 1; frame <= 56; ++frame) {
+        run(1);
+        if (hero()) return frame;
+    }
+    return -1;
+}
+
+void BattleFixture::dropStoneOnHero() {
+    StoneObj* stone = StoneObj::create();
+    stone->setContentSize({75, 83.3f});
+    stone->setPosition(hero()->getPosition());
+    enemies()->addChild(stone);
+    data().stoneList->addObject(stone);
+}
+
+BattleScene* BattleFixture::scene() const { return SceneManager::getBattleScene(); }
+MyLayer* BattleFixture::player() const { return scene()->myLayer(); }
+EnemyLayer* BattleFixture::enemies() const { return scene()->enemyLayer(); }
+TouchLayer* BattleFixture::touch() const { return scene()->touchLayer(); }
+UiLayer* BattleFixture::hud() const { return scene()->uiLayer(); }
+TowerObj* BattleFixture::hero() const { return scene() ? player()->hero() : nullptr; }

@@ -1,0 +1,335 @@
+// Whole runs from a fixture save and a small table, each asserting what the rules say.
+#include <gtest/gtest.h>
+
+#include "BackgroundLayer.h"
+#include "BattleCfg.h"
+#include "BattleFixture.h"
+#include "EnemyLayer.h"
+#include "EnemyObj.h"
+#include "MyLayer.h"
+#include "StoneObj.h"
+#include "TimeManager.h"
+#include "TouchLayer.h"
+#include "TowerObj.h"
+#include "UiLayer.h"
+#include "UserInfo.h"
+#include "engine/base/Array.h"
+#include "engine/input/TouchDispatcher.h"
+#include "SceneManager.h"
+#include "engine/sprite/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <vector>
+
+namespace {
+
+using Phase = engine::TouchDispatcher::Phase;
+
+// 0.3 s and 0.2 s in whole frames of 1/56 s: a timer fires on the first frame at or past
+// its interval and then starts again from 0.
+constexpr int kSpawnTick = 17;
+constexpr int kDistanceTick = 12;
+
+class BattleRun : public BattleFixture {};
+
+TEST_F(BattleRun, TheHeroIsPlacedAfterATenthOfASecondAndSteeringTurnsOn) {
+    startBattle("1");
+    const int frames = runUntilHeroPlaced();
+    ASSERT_GT(frames, 0);
+    EXPECT_LE(frames, 8);
+    EXPECT_TRUE(touch()->isControlOn());
+    EXPECT_FLOAT_EQ(hero()->getPositionX(), 240);
+    EXPECT_FLOAT_EQ(hero()->getPositionY(), 200 - 49.98f);
+    EXPECT_EQ(data().get_BattleHp(), UserInfo::GetInstance()->getHpValue_o(1));
+}
+
+TEST_F(BattleRun, WavesComeEveryEightTicksFromTheTopEdge) {
+    startBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    player()->endBullet();  // no shot takes a newborn enemy
+    std::vector<int> waveFrames;
+    for (int frame = 1; frame <= 600 && waveFrames.size() < 4; ++frame) {
+        const int before = enemies()->getWaveNumber();
+        run(1);
+        if (enemies()->getWaveNumber() == before) continue;
+        waveFrames.push_back(frame);
+        // The five of the opening stretch: kind 1 in the five lanes, born on the top edge.
+        std::vector<float> xs;
+        for (engine::Ref* object : *data().enemyList) {
+            auto* enemy = static_cast<EnemyObj*>(object);
+            if (enemy->waveNumber != before) continue;
+            EXPECT_EQ(enemy->type, 1);
+            EXPECT_FLOAT_EQ(enemy->getPositionY(), 800);
+            xs.push_back(enemy->getPositionX());
+        }
+        EXPECT_EQ(xs, (std::vector<float>{45, 142.5f, 240, 337.5f, 435}));
+    }
+    ASSERT_EQ(waveFrames.size(), 4u);
+    for (size_t i = 1; i < waveFrames.size(); ++i) EXPECT_EQ(waveFrames[i] - waveFrames[i - 1], 8 * kSpawnTick);
+    EXPECT_FALSE(enemies()->isCanStone());
+}
+
+TEST_F(BattleRun, EnemiesFallTheirSpeedTimesPointEightThreeThreeAFrame) {
+    startBattle("1");
+    while (data().enemyList->count() == 0) run(1);
+    auto* enemy = static_cast<EnemyObj*>(data().enemyList->objectAtIndex(0));
+    EXPECT_FLOAT_EQ(enemy->speed, 7);
+    run(1);
+    EXPECT_NEAR(enemy->getPositionY(), 800 - 7 * 0.833, 1e-3);
+    enemies()->bossMode = true;
+    run(1);
+    EXPECT_NEAR(enemy->getPositionY(), 800 - 7 * 0.833 - 1.666, 1e-3);
+}
+
+TEST_F(BattleRun, AShorterPeriodReleasesOnTheNextTickOnceTheCounterIsPast) {
+    startBattle("1");
+    while (enemies()->getWaveCounter() != 6) run(1);
+    enemies()->setCreateEnemySpeed(4);
+    const int wave = enemies()->getWaveNumber();
+    run(kSpawnTick);
+    EXPECT_EQ(enemies()->getWaveNumber(), wave + 1);
+    // Off for ten ticks, the counter stands still.
+    enemies()->setCreateEnemy(false);
+    const int counter = enemies()->getWaveCounter();
+    run(10 * kSpawnTick);
+    EXPECT_EQ(enemies()->getWaveCounter(), counter);
+}
+
+TEST_F(BattleRun, DistanceIsTenMetresAPointTwoSecondTickFromTwoSeconds) {
+    startBattle("1");
+    std::vector<int> steps;
+    int last = 0;
+    for (int frame = 1; frame <= 112 + 6 * kDistanceTick; ++frame) {
+        run(1);
+        if (data().runDistance != last) {
+            EXPECT_EQ(data().runDistance, last + 10);
+            last = data().runDistance;
+            steps.push_back(frame);
+        }
+    }
+    ASSERT_GE(steps.size(), 5u);
+    EXPECT_GE(steps[0], 112);
+    for (size_t i = 1; i < steps.size(); ++i) EXPECT_EQ(steps[i] - steps[i - 1], kDistanceTick);
+    EXPECT_EQ(UserInfo::GetInstance()->mapDistance, data().runDistance);
+}
+
+TEST_F(BattleRun, ShotsKillTheEnemiesAboveTheHeroAndThePoolTakesThemBack) {
+    startBattle("1");
+    for (int i = 0; i < 56 * 6 && touch()->killCount() == 0; ++i) run(1);
+    EXPECT_GT(touch()->killCount(), 0);
+    run(23);  // the 0.4 s burst ends and the enemy goes back to the pool
+    EXPECT_GT(enemies()->pooledCount(), 0u);
+}
+
+TEST_F(BattleRun, ShotsAboveTheScreenGoBackToThePool) {
+    startBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    hero()->setPositionX(0);  // under no lane's enemy
+    run(30);
+    player()->endBullet();
+    const size_t flying = data().bulletList->count() + player()->pooledCount();
+    EXPECT_GT(flying, 0u);
+    run(70);  // 650 points at 12.495 a frame
+    EXPECT_EQ(data().bulletList->count(), 0u);
+    EXPECT_EQ(player()->pooledCount(), flying);
+}
+
+TEST_F(BattleRun, AnEnemyTouchingTheHeroDealsItsAttackAndVanishes) {
+    startBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    const int full = data().get_BattleHp();
+    auto place = [this](int kind) {
+        EnemyObj* enemy = EnemyObj::create();
+        enemy->CreateEnemy(kind, 0);
+        enemy->setContentSize({60, 60});
+        enemy->setPosition(hero()->getPosition());
+        enemies()->addChild(enemy, 3);
+        data().enemyList->addObject(enemy);
+        return enemy;
+    };
+    place(5);  // attack 30 × 5 + 50 = 200, 820 hit points
+    run(1);
+    EXPECT_EQ(data().get_BattleHp(), full - 200);
+    EXPECT_EQ(data().enemyList->count(), 0u);
+    EXPECT_EQ(touch()->killCount(), 0);
+    EXPECT_TRUE(touch()->isInvincible());
+    // Invincible: the next one passes through.
+    EnemyObj* second = place(5);
+    run(1);
+    EXPECT_EQ(data().get_BattleHp(), full - 200);
+    EXPECT_TRUE(data().enemyList->containsObject(second));
+    // Sprinting, a touching enemy dies instead.
+    touch()->sprinting = 1;
+    run(112);
+    EXPECT_FALSE(touch()->isInvincible());
+    place(5);
+    run(1);
+    EXPECT_EQ(touch()->killCount(), 1);
+    EXPECT_EQ(data().get_BattleHp(), full - 200);
+}
+
+TEST_F(BattleRun, AStoneKillsOutrightAndWithNoHeroLeftTheRunIsOver) {
+    startBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    run(120);
+    dropStoneOnHero();
+    run(1);
+    EXPECT_TRUE(touch()->isDead());
+    EXPECT_EQ(data().get_BattleHp(), 0);
+    EXPECT_TRUE(hud()->isRunOver());
+    EXPECT_EQ(data().stoneList->count(), 0u);
+    const int distance = data().runDistance;
+    run(300);
+    EXPECT_EQ(data().runDistance, distance);
+    EXPECT_TRUE(touch()->isDead());
+}
+
+TEST_F(BattleRun, TheNextHeroOfTheLineUpTakesOverAfterTwoAndAHalfSeconds) {
+    startBattle("12");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    dropStoneOnHero();
+    run(1);
+    ASSERT_TRUE(touch()->isDead());
+    EXPECT_EQ(data().getChuzhanId(), 2);
+    EXPECT_FALSE(hud()->isRunOver());
+    ASSERT_NE(touch()->heroBanner(), nullptr);
+    // Enemies stand still while the hero is down; the collision pass goes on.
+    const int wave = enemies()->getWaveNumber();
+    run(139);
+    EXPECT_TRUE(touch()->isDead());
+    EXPECT_EQ(enemies()->getWaveNumber(), wave);
+    run(1);  // 2.5 s: the revive starts
+    EXPECT_EQ(data().get_BattleHp(), UserInfo::GetInstance()->getHpValue_o(2));
+    run(66);  // the 1.15 s revive animation
+    EXPECT_FALSE(touch()->isDead());
+    run(57);  // a second later the battle goes on with 2 s of invincibility
+    EXPECT_TRUE(touch()->isInvincible());
+    run(112);
+    EXPECT_FALSE(touch()->isInvincible());
+    run(56);
+    EXPECT_GT(enemies()->getWaveNumber(), wave);
+}
+
+TEST_F(BattleRun, HeroThreeRevivesItselfOncePerRun) {
+    startBattle("3");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    dropStoneOnHero();
+    run(1);
+    ASSERT_TRUE(touch()->isDead());
+    EXPECT_FALSE(hud()->isRunOver());
+    run(140 + 66 + 57 + 113);
+    ASSERT_FALSE(touch()->isDead());
+    ASSERT_FALSE(touch()->isInvincible());
+    EXPECT_EQ(data().getChuzhanId(), 3);
+    dropStoneOnHero();
+    run(1);
+    EXPECT_TRUE(touch()->isDead());
+    EXPECT_TRUE(hud()->isRunOver());
+}
+
+TEST_F(BattleRun, AStoneWarnsForOneAndAQuarterSecondsBeforeItFalls) {
+    startBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    hero()->setPositionX(300.7f);
+    enemies()->CreateStoneType1();
+    ASSERT_EQ(data().stoneList->count(), 0u);
+    int frames = 0;
+    while (data().stoneList->count() == 0 && frames < 200) {
+        run(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 70);  // 25 frames of 0.05 s
+    auto* stone = static_cast<StoneObj*>(data().stoneList->objectAtIndex(0));
+    EXPECT_FLOAT_EQ(stone->getPositionX(), 300);
+    const float y = stone->getPositionY();
+    run(1);
+    EXPECT_NEAR(stone->getPositionY(), y - 16.66f, 1e-3);
+}
+
+TEST_F(BattleRun, AVolleyTakesFiveDifferentLanes) {
+    startBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    enemies()->CreateStoneType2();
+    run(56 * 3 + 2);
+    std::vector<float> xs;
+    for (const auto& child : enemies()->getChildren())
+        if (dynamic_cast<StoneObj*>(child.get())) xs.push_back(child->getPositionX());
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<float>{45, 142, 240, 337, 435}));
+}
+
+TEST_F(BattleRun, TheBackgroundLeapfrogsFivePointsAFrameAndShakes) {
+    startBattle("1");
+    run(2);
+    BackgroundLayer* background = scene()->backgroundLayer();
+    const float y1 = background->sprite1()->getPositionY();
+    run(1);
+    EXPECT_FLOAT_EQ(background->sprite1()->getPositionY(), y1 - 5);
+    // Every 160 frames the pair stands as before, the two copies having swapped places.
+    run(160);
+    EXPECT_FLOAT_EQ(background->sprite2()->getPositionY(), y1 - 5);
+    EXPECT_FLOAT_EQ(background->sprite1()->getPositionY(), y1 - 5 + 800);
+    background->startShakeMode();
+    run(1);
+    const float first = background->sprite1()->getPositionX();
+    run(1);
+    EXPECT_FLOAT_EQ(std::abs(first), 7.5f);
+    EXPECT_FLOAT_EQ(background->sprite1()->getPositionX(), -first);
+    background->endShakeMode();
+    run(1);
+    EXPECT_FLOAT_EQ(background->sprite1()->getPositionX(), 0);
+}
+
+TEST_F(BattleRun, DraggingMovesTheHeroOnePointEightTimesAndAQuickReleaseThrowsIt) {
+    double now = 1.7e9;
+    TimeManager::GetInstance()->setClock([&now] {
+        return TimeManager::Instant{static_cast<int64_t>(now), static_cast<int32_t>((now - static_cast<int64_t>(now)) * 1e6)};
+    });
+    startBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    runner.touch(Phase::Began, 100, 100);
+    runner.touch(Phase::Moved, 150, 100);
+    EXPECT_FLOAT_EQ(hero()->getPositionX(), 240 + 90);
+    runner.touch(Phase::Moved, 250, 100);
+    EXPECT_FLOAT_EQ(hero()->getPositionX(), 480);
+    now += 0.2;
+    runner.touch(Phase::Ended, 140, 100);  // 40 points in 0.2 s: v = 200, no throw
+    run(30);
+    EXPECT_FLOAT_EQ(hero()->getPositionX(), 480);
+    runner.touch(Phase::Began, 300, 100);
+    runner.touch(Phase::Moved, 259, 100);
+    const float x = hero()->getPositionX();
+    now += 0.2;
+    runner.touch(Phase::Ended, 259, 100);  // 41 points left in 0.2 s: thrown 20.5 further
+    run(30);
+    EXPECT_NEAR(hero()->getPositionX(), x - 20.5f, 1e-3);
+    // Released at the instant it began: no speed, no throw.
+    runner.touch(Phase::Began, 100, 100);
+    runner.touch(Phase::Ended, 300, 100);
+    run(30);
+    EXPECT_NEAR(hero()->getPositionX(), x - 20.5f, 1e-3);
+    TimeManager::GetInstance()->setClock({});
+}
+
+TEST_F(BattleRun, TheSameSeedGivesTheSameRun) {
+    config.enemies[0].dis = "100";  // waves of every kind and stones from the start
+    auto trace = [this] {
+        startBattle("12", 42);
+        std::vector<int> marks;
+        for (int i = 0; i < 40; ++i) {
+            run(56);
+            marks.insert(marks.end(), {data().runDistance, touch()->killCount(), data().get_BattleHp(),
+                                       static_cast<int>(data().enemyList->count()),
+                                       static_cast<int>(data().stoneList->count()), data().chuzhanStep});
+        }
+        SceneManager::GetInstance()->goToScene(kSceneHall);
+        run(2);
+        return marks;
+    };
+    const std::vector<int> first = trace();
+    EXPECT_EQ(first, trace());
+}
+
+}  // namespace

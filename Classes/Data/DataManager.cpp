@@ -173,7 +173,7 @@ bool DataManager::init() {
     switch (state) {
         case SaveFileSet::State::Valid:
         case SaveFileSet::State::Unavailable:
-            if (loadPlayer(files)) {
+            if (loadPlayer(files, state == SaveFileSet::State::Valid)) {
                 if (nameRead) readName();
                 user.heroOwned[1] = user.heroOwned[2] = 0;
             } else if (state == SaveFileSet::State::Valid) {
@@ -190,15 +190,16 @@ bool DataManager::init() {
     return true;
 }
 
-// Reads the plain file, or rebuilds it from the copy when it is missing or not well-formed.
-bool DataManager::loadPlayer(SaveFileSet& files) {
+// Reads the plain file, or the copy when the plain file is missing or not well-formed; with a
+// checked copy the plain file is rebuilt from it.
+bool DataManager::loadPlayer(SaveFileSet& files, bool copyChecked) {
     UserInfo& user = *UserInfo::GetInstance();
     user.newerPending = 0;
     std::string plain;
     bool loaded = SaveFileSet::readWhole(files.plainPath(), plain) && userDoc_->readXmlBuf(plain.data(), plain.size());
     if (!loaded && files.decipherCopy(plain) && userDoc_->readXmlBuf(plain.data(), plain.size())) {
-        std::fprintf(stderr, "save: %s rebuilt from its copy\n", files.plainPath().c_str());
-        if (SaveFileSet::replaceable(files.plainPath())) {
+        std::fprintf(stderr, "save: %s read from its copy\n", files.plainPath().c_str());
+        if (copyChecked && SaveFileSet::replaceable(files.plainPath())) {
             FileOperation::writeFileAtomic(files.plainPath(), plain.data(), plain.size());
         }
         loaded = true;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class SaveFileSet;
+
 // The save manager: the player file "user.xml" with its enciphered copy and sidecar, the name
 // file "name.xml" and the rank file "rank.xml", all in the engine's writable directory.
 // GL thread only.
@@ -59,8 +61,8 @@ public:
     uint8_t needsServerData = 0;  // 1 while a new player's values are not yet written
 
 private:
-    bool loadPlayer(class SaveFileSet& files);
-    void startNewPlayer(class SaveFileSet& files);
+    bool loadPlayer(SaveFileSet& files, bool copyChecked);
+    void startNewPlayer(SaveFileSet& files);
     void initRankFile(const std::string& directory);
     bool saveUserKey(const char* key, int value);
     bool achiveRankList(const char* key, const RankList& list);

@@ -3,8 +3,6 @@
 
 #include <string>
 
-class SaveFileSet;
-
 // A flat key/value document on disk: root element "Root", one child element per key whose text
 // is the value. Keys keep the order in which they were first added. Every save file of the game
 // is one of these. GL thread only.

@@ -366,3 +366,27 @@ TEST_F(AlertTest, ItemBoxesSellOneForFiveGemsAndStayOpen) {
     EXPECT_EQ(user->item5, shockwaves + 2);
     EXPECT_EQ(user->item6, potions + 1);
 }
+
+TEST_F(AlertTest, TheBoxOpensWithABounceAndItsMenusTakeTheirPrioritiesLater) {
+    AlertLayer* box = post(kAlertFriendId, true);
+    EXPECT_FLOAT_EQ(box->getScale(), 0);
+    Menu* buttons = box->getButtonMenu();
+    EXPECT_EQ(buttons->getTouchPriority(), kMenuHandlerPriority);
+    runSeconds(0.1f);
+    EXPECT_GT(box->getScale(), 1.15f);  // up to 1.2 in 0.1 s, then back
+    runSeconds(0.3f);
+    EXPECT_FLOAT_EQ(box->getScale(), 1.0f);
+    EXPECT_EQ(buttons->getTouchPriority(), 0);
+    Menu* input = nullptr;
+    for (const auto& child : box->getChildren())
+        if (auto* menu = dynamic_cast<Menu*>(child.get()); menu && menu != buttons && child->getZOrder() == 11) input = menu;
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->getTouchPriority(), 2);
+}
+
+TEST_F(AlertTest, TheRechargeButtonLeavesTheBoxOpen) {
+    AlertLayer* box = post(kAlertRecharge);
+    box->goToBuyMB(nullptr);  // the payment answers later, through the Java side
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(box->isOpen());
+}

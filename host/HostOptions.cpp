@@ -55,7 +55,8 @@ const std::vector<OptionSpec>& optionTable() {
         {"--state", "FILE", [](HostOptions& o, const std::string& v) { return setText(o.state, v); }},
         {"--screenshot", "FRAME:FILE", addScreenshot},
         {"--server", "URL", [](HostOptions& o, const std::string& v) { return setServerUrl(o.server, v); }},
-        {"--start-scene", "NAME", [](HostOptions& o, const std::string& v) { return (v == "demo" || v == "gallery") && setText(o.startScene, v); }},
+        {"--start-scene", "NAME", [](HostOptions& o, const std::string& v) { return (v == "demo" || v == "gallery" || v == "3") && setText(o.startScene, v); }},
+        {"--bot", nullptr, [](HostOptions& o, const std::string&) { return o.bot = true; }},
         {"--no-java", nullptr, [](HostOptions& o, const std::string&) { return o.noJava = true; }},
     };
     return table;

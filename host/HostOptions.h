@@ -14,7 +14,8 @@ struct HostOptions {
     std::string dataDir;         // writable directory
     std::optional<long> seed;    // seeds lrand48 before the first scene
     std::string state;           // JSON report written at the end
-    std::string startScene;      // "demo": the host's demo instead of the game; "gallery": the UI kit's widgets
+    std::string startScene;      // "demo", "gallery": the host's own; "3": the game, into the battle
+    bool bot = false;            // the battle's hero steered by the host's policy; "gallery": the UI kit's widgets
     struct Screenshot {
         long frame;
         std::string file;

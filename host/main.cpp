@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BattleDriver.h"
 #include "GameLibrary.h"
 #include "Host.h"
 #include "HostOptions.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     host::addPlayerReport();
+    if (options.startScene == "3") host::addBattleDriver(options.headless, options.bot, options.seed);
     host::Host game(options, std::move(script),
                     options.startScene == "demo"      ? host::demoLibrary()
                     : options.startScene == "gallery" ? host::galleryLibrary()

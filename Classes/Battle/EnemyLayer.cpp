@@ -10,6 +10,7 @@
 #include "ScreenSize.h"
 #include "StringUtility.h"
 #include "TowerObj.h"
+#include "WXLogic.h"
 #include "battle_data.h"
 #include "engine/base/Array.h"
 
@@ -104,10 +105,14 @@ void EnemyLayer::createBoomSp_1(int y, int x) {
 
 void EnemyLayer::setVistableBoomSp1(engine::Node*, void*) { lineClear->setVisible(false); }
 
-std::string EnemyLayer::RandEnemy() {
+std::string WXLogic::RandEnemy() {
+    BattleScene* scene = SceneManager::getBattleScene();
+    if (!scene) return "1,1,1,1,1";  // only the running battle draws waves
     return WaveGenerator::nextWave(ConfigManager::GetInstance()->getEnemyScCfg(), WaveGenerator::currentInputs(),
-                                   *this);
+                                   *scene->enemyLayer());
 }
+
+std::string EnemyLayer::RandEnemy() { return WXLogic::RandEnemy(); }
 
 void EnemyLayer::startO(float) {
     if (!SceneManager::GetInstance()->resourcesLoaded) return;

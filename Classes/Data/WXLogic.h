@@ -14,6 +14,9 @@ public:
     // Tier tag image key: "pet_t_2" ordinary, "pet_t_4" king, "pet_t_5" boss, "pet_t_1" food.
     static std::string getPuXiJiWangSheng(int id);
     static int getBBBulletType(int id);
+    // The next wave of the running battle: five enemy kinds joined by ",", lane 1 first; it
+    // retunes the battle's spawn clock on the way. Defined by the battle library.
+    static std::string RandEnemy();
     // Up to 9999 the number; then whole 万 up to 100000000; then whole 亿.
     static std::string getGQW(int n);
 };

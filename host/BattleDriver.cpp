@@ -1,0 +1,150 @@
+#include "BattleDriver.h"
+
+#include "BattleScene.h"
+#include "EnemyLayer.h"
+#include "EnemyObj.h"
+#include "MyLayer.h"
+#include "SceneManager.h"
+#include "StateReport.h"
+#include "StoneObj.h"
+#include "TimeManager.h"
+#include "TouchLayer.h"
+#include "TowerObj.h"
+#include "UiLayer.h"
+#include "battle_data.h"
+#include "engine/base/Array.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "engine/platform/GLView.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace host {
+
+namespace {
+
+using engine::Director;
+using Phase = engine::TouchDispatcher::Phase;
+
+constexpr int kLanes = 5;
+constexpr float kLaneHalfWidth = 48;
+constexpr float kStoneThreat = 1e7f;
+constexpr float kFingerStep = 12;  // points a frame; the hero moves 1.8 times as far
+constexpr float kFingerY = 120;
+
+class BattleDriver : public engine::Ref {
+public:
+    BattleDriver(bool bot, std::optional<long> seed) : bot_(bot), seed_(seed) {}
+
+    void update(float) {
+        SceneManager* scenes = SceneManager::GetInstance();
+        if (!entered_ && scenes->resourcesLoaded && SceneManager::getCurrentSceneId() == kSceneHall) {
+            entered_ = true;
+            if (seed_) srand48(*seed_);
+            scenes->goToScene(kSceneBattle);
+            return;
+        }
+        if (bot_) steer();
+    }
+
+private:
+    // Threat of each lane: hit points of the enemies still above the hero, and stones.
+    int safestLane(BattleScene* scene, float heroX, float heroY) const {
+        float threat[kLanes] = {};
+        EnemyLayer* enemies = scene->enemyLayer();
+        for (engine::Ref* object : *battle_data::getInstance()->enemyList) {
+            auto* enemy = static_cast<EnemyObj*>(object);
+            if (enemy->getPositionY() < heroY - 30) continue;
+            for (int lane = 0; lane < kLanes; ++lane)
+                if (std::fabs(enemy->getPositionX() - enemies->getX(lane + 1)) < kLaneHalfWidth)
+                    threat[lane] += static_cast<float>(std::max(enemy->hp, 1));
+        }
+        for (const auto& child : enemies->getChildren()) {
+            if (!dynamic_cast<StoneObj*>(child.get())) continue;
+            for (int lane = 0; lane < kLanes; ++lane)
+                if (std::fabs(child->getPositionX() + 37.5f - enemies->getX(lane + 1)) < 75) threat[lane] += kStoneThreat;
+        }
+        int best = 0;
+        for (int lane = 1; lane < kLanes; ++lane) {
+            const bool lower = threat[lane] < threat[best];
+            const bool nearer = threat[lane] == threat[best] &&
+                                std::fabs(enemies->getX(lane + 1) - heroX) < std::fabs(enemies->getX(best + 1) - heroX);
+            if (lower || nearer) best = lane;
+        }
+        return best + 1;
+    }
+
+    void steer() {
+        BattleScene* scene = SceneManager::getBattleScene();
+        TowerObj* hero = scene && scene->myLayer() ? scene->myLayer()->hero() : nullptr;
+        TouchLayer* touch = scene ? scene->touchLayer() : nullptr;
+        if (!hero || !touch->isControlOn()) return;
+        engine::GLView* view = Director::getInstance()->getOpenGLView();
+        const bool enabled = touch->isTouchEnabled();
+        if (!enabled) {
+            down_ = false;  // a paused layer lost the finger; the next one is a new touch
+            return;
+        }
+        if (!down_) {
+            ++touchId_;
+            fingerX_ = 240;
+            view->handleTouch(Phase::Began, touchId_, {fingerX_, kFingerY});
+            down_ = true;
+            return;
+        }
+        const float target = scene->enemyLayer()->getX(safestLane(scene, hero->getPositionX(), hero->getPositionY()));
+        const float gap = (target - hero->getPositionX()) / 1.8f;
+        if (std::fabs(gap) < 0.5f) return;
+        fingerX_ += std::fmax(-kFingerStep, std::fmin(kFingerStep, gap));
+        view->handleTouch(Phase::Moved, touchId_, {fingerX_, kFingerY});
+    }
+
+    bool bot_;
+    std::optional<long> seed_;
+    bool entered_ = false;
+    bool down_ = false;
+    int touchId_ = 0;
+    float fingerX_ = 240;
+};
+
+Json::Value battleState() {
+    Json::Value state(Json::objectValue);
+    battle_data* data = battle_data::getInstance();
+    state["distance"] = data->runDistance;
+    state["coins"] = data->runCoins;
+    state["health"] = data->get_BattleHp();
+    state["lineupStep"] = data->chuzhanStep;
+    state["hero"] = data->getChuzhanId();
+    state["enemies"] = static_cast<Json::UInt>(data->enemyList->count());
+    state["stones"] = static_cast<Json::UInt>(data->stoneList->count());
+    state["shots"] = static_cast<Json::UInt>(data->bulletList->count());
+    BattleScene* scene = SceneManager::getBattleScene();
+    state["running"] = scene != nullptr;
+    if (scene) {
+        state["kills"] = scene->touchLayer()->killCount();
+        state["dead"] = scene->touchLayer()->isDead();
+        state["over"] = scene->uiLayer()->isRunOver();
+        state["waves"] = scene->enemyLayer()->getWaveNumber();
+        state["pooled"] = static_cast<Json::UInt>(scene->enemyLayer()->pooledCount() + scene->myLayer()->pooledCount());
+    }
+    return state;
+}
+
+}  // namespace
+
+void addBattleDriver(bool headless, bool bot, std::optional<long> seed) {
+    if (headless) {
+        TimeManager::GetInstance()->setClock([] {
+            const uint64_t frame = Director::getInstance()->getTotalFrames();
+            return TimeManager::Instant{static_cast<int64_t>(1700000000 + frame / 56),
+                                        static_cast<int32_t>(frame % 56 * 1000000 / 56)};
+        });
+    }
+    static BattleDriver* driver = new BattleDriver(bot, seed);
+    Director::getInstance()->getScheduler()->scheduleUpdateForTarget(
+        driver, schedule_selector(BattleDriver::update), engine::Scheduler::kSystemPriority);
+    StateReport::shared().add("battle", battleState);
+}
+
+}  // namespace host

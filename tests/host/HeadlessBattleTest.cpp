@@ -1,0 +1,44 @@
+// The game program into the battle from a save, the hero steered by the host's bot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameRun.h"
+#include "TempDir.h"
+
+namespace {
+
+using testsupport::TempDir;
+
+TEST(HeadlessBattle, TheBotFliesAndFightsAndTheReportShowsTheRun) {
+    TempDir dir;
+    const GameRun run =
+        runProgram(dir, "--start-scene 3 --bot --seed 3 --frames 3000 --screenshot 2999:" + dir.file("b.png"));
+    ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_EQ(run.state["scene"].asInt(), 3);
+    const Json::Value& battle = run.state["battle"];
+    EXPECT_TRUE(battle["running"].asBool());
+    EXPECT_GT(battle["distance"].asInt(), 0);
+    EXPECT_EQ(battle["distance"].asInt() % 10, 0);
+    EXPECT_GT(battle["kills"].asInt(), 0);
+    EXPECT_GT(battle["health"].asInt(), 0);
+    EXPECT_EQ(battle["lineupStep"].asInt(), 1);
+    for (const char* count : {"enemies", "stones", "shots", "pooled", "coins"}) EXPECT_TRUE(battle[count].isUInt()) << count;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("b.png")));
+    bool battleMusic = false;
+    for (const Json::Value& sound : run.state["sounds"])
+        battleMusic |= sound["call"].asString() == "play_music" && sound["file"].asString() == "background1.mp3";
+    EXPECT_TRUE(battleMusic);
+}
+
+TEST(HeadlessBattle, TheSameSeedAndSaveGiveTheSameRun) {
+    TempDir first, second;
+    const GameRun a = runProgram(first, "--start-scene 3 --bot --seed 11 --frames 2600");
+    const GameRun b = runProgram(second, "--start-scene 3 --bot --seed 11 --frames 2600");
+    ASSERT_EQ(a.code, 0) << a.errors;
+    ASSERT_EQ(b.code, 0) << b.errors;
+    EXPECT_GT(a.state["battle"]["waves"].asInt(), 15);
+    EXPECT_EQ(a.state["battle"], b.state["battle"]);
+}
+
+}  // namespace

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "BaseLayer.h"
 #include "BaseScene.h"
+#include "LoadingCommand.h"
+#include "SceneFactory.h"
 #include "SceneManager.h"
+#include "ScreenScene.h"
 #include "engine/base/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -86,6 +90,36 @@ TEST_F(SceneManagerTest, TheNewIdIsCurrentWhileTheSceneIsBuilt) {
     EXPECT_EQ(visibleBackdrops(SceneManager::getCurrentScene()), 1);
     scenes()->goToScene(kSceneBattle);
     EXPECT_EQ(visibleBackdrops(SceneManager::getCurrentScene()), 0);
+}
+
+// A screen that posts the busy overlay from its set-up, as the hall does.
+struct PostingLayer : BaseLayer {
+    static engine::Scene* seenDuringBuild;
+    static PostingLayer* create() { return engine::createObject<PostingLayer>(); }
+    bool init() override {
+        seenDuringBuild = SceneManager::getCurrentScene();
+        LoadingCommand::create()->postOB_ON("正在连接服务器，获取信息");
+        return BaseLayer::init();
+    }
+};
+engine::Scene* PostingLayer::seenDuringBuild = nullptr;
+
+TEST_F(SceneManagerTest, TheOldSceneIsCurrentWhileTheNewOneIsBuilt) {
+    ASSERT_TRUE(launch());
+    ASSERT_GT(runUntilScene(kSceneHall), 0);
+    setSceneCreator(kSceneUserinfo, [] {
+        return static_cast<engine::Scene*>(engine::createObject<ScreenScene<PostingLayer>>());
+    });
+    engine::RefPtr<engine::Scene> hall(SceneManager::getCurrentScene());
+    scenes()->goToScene(kSceneUserinfo);
+    EXPECT_EQ(PostingLayer::seenDuringBuild, hall.get());
+    // The overlay went onto the hall's alert layer and left with the hall's children.
+    EXPECT_EQ(hall->getChildrenCount(), 0u);
+    auto* screen = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(screen, hall.get());
+    EXPECT_EQ(screen->getAlertLayer()->getChildrenCount(), 0u) << "the player never sees it";
+    setSceneCreator(kSceneUserinfo, nullptr);
 }
 
 TEST_F(SceneManagerTest, AnIdWithoutASceneKeepsTheRunningOne) {

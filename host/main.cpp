@@ -8,6 +8,7 @@
 #include "HostOptions.h"
 #include "InputScript.h"
 #include "PlayerReport.h"
+#include "RunReport.h"
 
 int main(int argc, char** argv) {
     host::HostOptions options;
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     host::addPlayerReport();
+    host::addRunReport();
     if (options.startScene == "3") host::addBattleDriver(options.headless, options.bot, options.seed);
     host::Host game(options, std::move(script),
                     options.startScene == "demo"      ? host::demoLibrary()

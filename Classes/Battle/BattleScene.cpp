@@ -47,6 +47,7 @@ void BattleScene::initBattleData() {
     UserInfo::GetInstance()->mapDistance = 0;
     data->resultReachedDistance = data->resultRunDistance = data->resultCoins = 0;
     data->runCoins = 0;
+    data->runBooked = 0;
     data->chuzhanStep = 1;
     data->potionAvailable = 1;
     data->recove_BattleHp();

@@ -54,6 +54,8 @@ public:
     int chuzhanStep = 1;
     uint8_t mapPassed = 0;
     uint8_t potionAvailable = 1;
+    // 1 once the run is booked to the player's record; the next run's start clears it.
+    uint8_t runBooked = 0;
 
 private:
     battle_data();

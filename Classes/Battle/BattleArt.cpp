@@ -2,6 +2,9 @@
 
 #include "QKSprite.h"
 #include "ResourceManager.h"
+#include "SpAnim.h"
+#include "engine/label/LabelAtlas.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/sprite/Sprite.h"
 
 namespace BattleArt {
@@ -15,6 +18,20 @@ engine::Sprite* image(const std::string& key) {
 engine::Sprite* frame(const std::string& name) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
     return sprite ? sprite : engine::Sprite::create();
+}
+
+engine::MenuItem* button(const std::string& key, engine::Ref* target, engine::SEL_MenuHandler handler) {
+    const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
+    engine::MenuItem* item = engine::MenuItemImage::create(file, file, target, handler);
+    if (!item) item = engine::MenuItemSprite::create(engine::Sprite::create(), nullptr, target, handler);
+    SpAnim::setScaleParam(item);
+    return item;
+}
+
+engine::LabelAtlas* digits(const std::string& text, const std::string& key, int width, int height, char first) {
+    const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
+    return engine::LabelAtlas::create(text, file, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                      static_cast<unsigned char>(first));
 }
 
 QKSprite* animated(int id, const std::string& name, const std::string& prefix, int count) {

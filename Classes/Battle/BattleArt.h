@@ -1,7 +1,11 @@
 #pragma once
 #include <string>
 
+#include "engine/base/Selectors.h"
+
 namespace engine {
+class LabelAtlas;
+class MenuItem;
 class Sprite;
 }
 class QKSprite;
@@ -14,6 +18,10 @@ engine::Sprite* image(const std::string& key);
 engine::Sprite* frame(const std::string& name);
 // A new animated sprite (autoreleased) with one animation of `count` frames of the prefix from
 // frame 0, 0.05 s each.
+// A button with the key's image for both states and the press-scale bounce.
+engine::MenuItem* button(const std::string& key, engine::Ref* target, engine::SEL_MenuHandler handler);
+// A digit readout from the key's strip; null when the strip is missing.
+engine::LabelAtlas* digits(const std::string& text, const std::string& key, int width, int height, char first);
 QKSprite* animated(int id, const std::string& name, const std::string& prefix, int count);
 
 }  // namespace BattleArt

@@ -1,7 +1,9 @@
 #include "BattleScene.h"
 
 #include "BackgroundLayer.h"
+#include "CheckScene.h"
 #include "EnemyLayer.h"
+#include "FrameDataHost.h"
 #include "MyLayer.h"
 #include "PropLayer.h"
 #include "QKSoundManager.h"
@@ -16,6 +18,15 @@ BattleScene* SceneManager::getBattleScene() { return dynamic_cast<BattleScene*>(
 
 void registerBattleScene() {
     setSceneCreator(kSceneBattle, []() -> engine::Scene* { return BattleScene::create(); });
+    setSceneCreator(kSceneCheck, []() -> engine::Scene* { return CheckScene::create(); });
+    FrameDataHost::RunEndSteps steps;
+    steps.openHonorAward = [](int list, int entry) {
+        if (BattleScene* battle = SceneManager::getBattleScene()) battle->uiLayer()->createHonnorCompleteLayer(list, entry);
+    };
+    steps.finishRunToResult = [] {
+        if (BattleScene* battle = SceneManager::getBattleScene()) battle->uiLayer()->goHomeFin();
+    };
+    FrameDataHost::shared()->setRunEndSteps(steps);
 }
 
 BattleScene::~BattleScene() = default;

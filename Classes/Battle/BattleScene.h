@@ -47,5 +47,6 @@ private:
     PropLayer* m_propLayer = nullptr;
 };
 
-// Puts the battle scene in the scene factory's place for scene 3.
+// Puts the battle's scenes (3 and the result screen, 10) in the scene factory and the HUD's
+// end-of-run steps in the frame's data host.
 void registerBattleScene();

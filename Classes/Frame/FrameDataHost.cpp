@@ -43,3 +43,11 @@ void FrameDataHost::showMessage(const std::string& text) {
 std::string FrameDataHost::localizedText(const std::string& key) {
     return ResourceManager::GetInstance()->getLocalizedString(key);
 }
+
+void FrameDataHost::openHonorAward(int list, int entry) {
+    if (m_runEnd.openHonorAward) m_runEnd.openHonorAward(list, entry);
+}
+
+void FrameDataHost::finishRunToResult() {
+    if (m_runEnd.finishRunToResult) m_runEnd.finishRunToResult();
+}

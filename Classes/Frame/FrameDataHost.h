@@ -12,4 +12,16 @@ public:
     void refreshGemCounter(int gems) override;
     void showMessage(const std::string& text) override;
     std::string localizedText(const std::string& key) override;
+
+    // The battle HUD's end-of-run steps live above the frame: the battle puts them here.
+    struct RunEndSteps {
+        void (*openHonorAward)(int list, int entry) = nullptr;
+        void (*finishRunToResult)() = nullptr;
+    };
+    void setRunEndSteps(const RunEndSteps& steps) { m_runEnd = steps; }
+    void openHonorAward(int list, int entry) override;
+    void finishRunToResult() override;
+
+private:
+    RunEndSteps m_runEnd;
 };

@@ -39,7 +39,7 @@ engine::Scene* createScene(SceneID id) {
         case kSceneShop: return ShopScene::create();
         case kSceneUserinfo: return UserinfoScene::create();
         case kSceneChar: return CharScene::create();
-        case kSceneCheck: return CheckScene::create();
+        case kSceneCheck: return engine::createObject<ScreenScene<BaseLayer>>();
         case kSceneHonnor: return HonnorScene::create();
         case kSceneLogin: return LoginScene::create();
         case kSceneReadybattle: return ReadybattleScene::create();

@@ -159,6 +159,12 @@ void Host::glReset() {
     library_.nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
 }
 
+void Host::typeText(const std::string& utf8) {
+    IMEDispatcher::getInstance()->dispatchInsertText(utf8.data(), utf8.size());
+}
+
+void Host::deleteBackward() { IMEDispatcher::getInstance()->dispatchDeleteBackward(); }
+
 bool Host::pumpWindowEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -193,13 +199,12 @@ bool Host::pumpWindowEvents() {
             case SDL_KEYDOWN:
                 if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
                     back();
-                if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
-                    IMEDispatcher::getInstance()->dispatchInsertText("\n", 1);
-                if (event.key.keysym.sym == SDLK_BACKSPACE) IMEDispatcher::getInstance()->dispatchDeleteBackward();
+                if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) typeText("\n");
+                if (event.key.keysym.sym == SDLK_BACKSPACE) deleteBackward();
                 if (event.key.keysym.sym == SDLK_F5 && !event.key.repeat) glReset();  // debug: lose the context
                 break;
             case SDL_TEXTINPUT:
-                IMEDispatcher::getInstance()->dispatchInsertText(event.text.text, SDL_strlen(event.text.text));
+                typeText(event.text.text);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 background();

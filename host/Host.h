@@ -29,6 +29,8 @@ public:
     void background() override;
     void foreground() override;
     void glReset() override;
+    void typeText(const std::string& utf8) override;
+    void deleteBackward() override;
     void answerPayment(bool paid) override;
 
 private:

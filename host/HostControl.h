@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/base/Geometry.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -17,6 +19,9 @@ public:
     virtual void glReset() = 0;
     // The player's answer to the purchase the game's Java side is waiting on.
     virtual void answerPayment(bool paid) {}
+    // Keyboard input for whatever holds the keyboard: typed text ("\n" for Return), Backspace.
+    virtual void typeText(const std::string& utf8) {}
+    virtual void deleteBackward() {}
 };
 
 }  // namespace host

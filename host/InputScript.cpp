@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "HostControl.h"
+#include "engine/render/Utf8.h"
 
 namespace host {
 
@@ -33,6 +34,16 @@ const std::vector<ScriptVerb>& scriptVerbs() {
         {"glreset", 0, [](HostControl& h, const std::vector<float>&) { h.glReset(); }},
         {"pay ok", 0, [](HostControl& h, const std::vector<float>&) { h.answerPayment(true); }},
         {"pay cancel", 0, [](HostControl& h, const std::vector<float>&) { h.answerPayment(false); }},
+        // "char N" types the character of code point N (a code point that is none types nothing).
+        {"char", 1,
+         [](HostControl& h, const std::vector<float>& a) {
+             if (a[0] >= 1 && a[0] <= 0x10FFFF && a[0] == static_cast<float>(static_cast<char32_t>(a[0]))) {
+                 const std::string text = engine::encodeUtf8(static_cast<char32_t>(a[0]));
+                 if (!text.empty()) h.typeText(text);
+             }
+         }},
+        {"key return", 0, [](HostControl& h, const std::vector<float>&) { h.typeText("\n"); }},
+        {"key backspace", 0, [](HostControl& h, const std::vector<float>&) { h.deleteBackward(); }},
     };
     return table;
 }

@@ -9,6 +9,9 @@ namespace engine {
 // each become U+FFFD, so any byte string is safe to lay out.
 std::u32string decodeUtf8(const std::string& text);
 
+// One code point as UTF-8; "" for surrogates and values past U+10FFFF.
+std::string encodeUtf8(char32_t c);
+
 // Where the last character of a UTF-8 text starts (0 for an empty text).
 std::size_t lastCharacterStart(const std::string& text);
 // The bytes of the first `characters` characters.

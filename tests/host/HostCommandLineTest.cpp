@@ -64,6 +64,8 @@ struct Recording : HostControl {
     void foreground() override { calls.push_back("foreground"); }
     void glReset() override { calls.push_back("glreset"); }
     void answerPayment(bool paid) override { calls.push_back(paid ? "pay ok" : "pay cancel"); }
+    void typeText(const std::string& text) override { calls.push_back("type " + text); }
+    void deleteBackward() override { calls.push_back("backspace"); }
 };
 }  // namespace
 
@@ -71,7 +73,8 @@ TEST(InputScript, RunsEachFramesEventsInFileOrderBeforeThatFrame) {
     InputScript script;
     std::string error;
     ASSERT_TRUE(script.parse("# a comment\n\n3 back\n0 down 10 20\n3 tap 1.5 2\n  1 move 30 40 \n2 up 30 40\n"
-                             "4 background\n4 foreground\n5 glreset\n5 pay ok\n5 pay cancel\n",
+                             "4 background\n4 foreground\n5 glreset\n5 pay ok\n5 pay cancel\n"
+                             "6 char 49\n6 char 20320\n6 char 55296\n6 char 1.5\n6 key backspace\n6 key return\n",
                              "s.txt", error))
         << error;
     Recording host;
@@ -81,12 +84,16 @@ TEST(InputScript, RunsEachFramesEventsInFileOrderBeforeThatFrame) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"touch0@10,20", "touch1@30,40", "touch2@30,40", "back",
                                                     "touch0@1,2", "touch2@1,2", "background", "foreground",
                                                     "glreset", "pay ok", "pay cancel"}));
+    host.calls.clear();
+    script.runFrame(6, host);  // a surrogate and a fraction type nothing
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"type 1", "type \xe4\xbd\xa0", "backspace", "type \n"}));
 }
 
 TEST(InputScript, RefusesMalformedLinesNamingTheLine) {
     const std::vector<std::string> bad = {"x tap 1 2",  "3 jump",     "3 tap 1",    "3 tap 1 2 3", "3 tap a b",
                                           "-1 back",    "1.5 back",   "3",          "3 back now",  "3 tap 1 nan",
-                                          "3 move 1 1e999", "3 pay",   "3 pay maybe", "3 pay ok 1"};
+                                          "3 move 1 1e999", "3 pay",   "3 pay maybe", "3 pay ok 1",
+                                          "3 char",     "3 char 1 2", "3 key",      "3 key escape"};
     for (const std::string& line : bad) {
         InputScript script;
         std::string error;

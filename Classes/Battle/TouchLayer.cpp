@@ -112,7 +112,7 @@ bool TouchLayer::touchBegan(engine::Touch* touch) {
     touchStartTime = TimeManager::GetInstance()->getCurrentTimeInS();
     dragging = 1;
     lastPoint = startPoint = touch->getLocation();
-    if (flingAction && myLayer && myLayer->hero()) myLayer->hero()->stopAction(flingAction);
+    if (flingAction && myLayer && myLayer->hero()) myLayer->hero()->stopAction(flingAction.get());
     flingAction = nullptr;
     return true;
 }
@@ -141,7 +141,7 @@ void TouchLayer::touchEnded(engine::Touch* touch) {
     if (dt <= 0) return;
     const double v = dx / dt;
     if (std::fabs(v) < 1e9 && std::abs(static_cast<long long>(v)) > kFlingSpeed) {
-        if (flingAction) hero->stopAction(flingAction);
+        if (flingAction) hero->stopAction(flingAction.get());
         const float target = std::fmin(std::fmax(static_cast<float>(hero->getPositionX() + v * 0.1), 0.0f),
                                        static_cast<float>(SCREEN_WIDTH));
         flingAction = hero->runAction(engine::EaseIn::create(

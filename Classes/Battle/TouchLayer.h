@@ -64,7 +64,8 @@ private:
     uint8_t controlOn = 0;
     uint8_t dragging = 0;
     double touchStartTime = 0;
-    engine::Action* flingAction = nullptr;
+    // Held, so stopping a throw that has already ended and been released is safe.
+    engine::RefPtr<engine::Action> flingAction;
     engine::Vec2 lastPoint, startPoint;
     MyLayer* myLayer = nullptr;
     EnemyLayer* enemyLayer = nullptr;

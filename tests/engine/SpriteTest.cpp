@@ -156,6 +156,30 @@ TEST_F(SpriteTest, SheetWithoutTextureNameUsesThePlistNameAsPng) {
     EXPECT_EQ(SpriteFrameCache::getInstance()->count(), 2u);
 }
 
+// A 4 × 2 picture stored turned clockwise in a 2 × 4 sheet comes out upright.
+TEST_F(SpriteTest, RotatedFramesDrawUpright) {
+    auto picture = [](int x, int y) { return x >= 2 ? kBlue : y == 0 ? kGreen : kRed; };  // top-left green
+    testsupport::writePng(dir.file("turned.png"), 2, 4, [&](int sx, int sy) { return picture(sy, 1 - sx); });
+    testsupport::writeFile(dir.file("turned.plist"), R"(<?xml version="1.0"?><plist version="1.0"><dict>
+<key>frames</key><dict><key>t.png</key><dict><key>frame</key><string>{{0,0},{4,2}}</string>
+<key>rotated</key><true/></dict></dict>
+<key>metadata</key><dict><key>textureFileName</key><string>turned.png</string></dict></dict></plist>)");
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(dir.file("turned.plist"));
+    Sprite* sprite = Sprite::createWithSpriteFrameName("t.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->getTexture()->setAliasTexParameters();
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 2));
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setScale(4);  // 16 × 8 on screen
+    root->addChild(sprite);
+    draw();
+    EXPECT_EQ(pixel(2, 6), kGreen);
+    EXPECT_EQ(pixel(2, 2), kRed);
+    EXPECT_EQ(pixel(6, 2), kRed);
+    EXPECT_EQ(pixel(12, 6), kBlue);
+    EXPECT_EQ(pixel(12, 2), kBlue);
+}
+
 TEST_F(SpriteTest, DisplayFrameSwapsTheImage) {
     writeSheet(dir, "sheet.plist", true);
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile(dir.file("sheet.plist"));

@@ -1,0 +1,83 @@
+// Five minutes of game time (16,800 frames) of a busy battle, steered by the host's bot,
+// without drawing: the shipped tables and pictures, a hero too tough to fall, frames at the
+// fixed step. Prints frames per second and the pool sizes after the first minute and at the end.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "BattleDriver.h"
+#include "BattleScene.h"
+#include "ConfigManager.h"
+#include "ImageManager.h"
+#include "ResourceManager.h"
+#include "SceneManager.h"
+#include "ScreenSize.h"
+#include "ShaderManager.h"
+#include "StateReport.h"
+#include "UserInfo.h"
+#include "engine/base/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/HeadlessGLContext.h"
+#include "engine/sprite/SpriteFrameCache.h"
+
+namespace {
+
+constexpr int kFrames = 16800;
+constexpr int kMinute = 3360;
+
+int pooled() { return host::StateReport::shared().collect()["battle"]["pooled"].asInt(); }
+
+}  // namespace
+
+int main() {
+    engine::HeadlessGLContext gl;  // textures load; the view below has no GL, so nothing draws
+    if (!gl.create(480, 800)) return 1;
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "battle_bench_saves";
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directories(saves);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setAssetsRoot(GAME_ASSET_PACK);
+    files->setWritablePath(saves.string() + "/");
+    ResourceManager::GetInstance()->setImageType(kImageTypeAndroid);
+    ResourceManager::GetInstance()->init();
+    ShaderManager::GetInstance();
+    if (!ConfigManager::GetInstance()->init()) return 1;
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("battle.plist");
+    SCREEN_WIDTH = 480;
+    SCREEN_HIGH = 800;
+
+    engine::GLView* view = engine::GLView::create();
+    view->setFrameSize(480, 800);
+    view->setDesignResolutionSize(480, 800, engine::ResolutionPolicy::ShowAll);
+    engine::Director* director = engine::Director::getInstance();
+    director->setOpenGLView(view);
+    director->setFixedDeltaTime(1.0f / 56);
+
+    UserInfo* record = UserInfo::GetInstance();
+    record->init();
+    record->recodeLevel = 20;      // strong kinds and stones from the first wave
+    record->hpLevel[0] = 100000;   // outlives the stones (99999 each)
+    registerBattleScene();
+    SceneManager::GetInstance()->resourcesLoaded = true;
+    SceneManager::GetInstance()->goToScene(kSceneHall);
+    host::addBattleDriver(true, true, 1);
+    while (SceneManager::getCurrentSceneId() != kSceneBattle) director->mainLoop();
+
+    int atMinute = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        director->mainLoop();
+        if (frame == kMinute) atMinute = pooled();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Json::Value battle = host::StateReport::shared().collect()["battle"];
+    std::printf("battle: %d frames in %.2f s = %.0f frames/s (%.0f× real time)\n", kFrames, seconds,
+                kFrames / seconds, kFrames / seconds / 56);
+    std::printf("pooled after 1 min: %d, at the end: %d; distance %d m, kills %d, waves %d, hero dead %d\n", atMinute,
+                battle["pooled"].asInt(), battle["distance"].asInt(), battle["kills"].asInt(),
+                battle["waves"].asInt(), battle["dead"].asBool());
+    director->end();
+    director->mainLoop();
+    return 0;
+}

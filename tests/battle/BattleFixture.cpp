@@ -40,13 +40,14 @@ void BattleFixture::TearDown() {
     GLTest::TearDown();
 }
 
-void BattleFixture::startBattle(const std::string& lineup, long seed) {
+void BattleFixture::startBattle(const std::string& lineup, long seed, const std::function<void(UserInfo&)>& edit) {
     ASSERT_TRUE(testsupport::loadConfig(config));
     UserInfo* record = UserInfo::GetInstance();
     record->init();
     record->chuzhanList = lineup;
     record->chuzhanKeng = static_cast<int>(lineup.size());
     record->currentHero = lineup[0] - '0';
+    if (edit) edit(*record);
     srand48(seed);
     SceneManager::GetInstance()->goToScene(kSceneBattle);
     ASSERT_NE(scene(), nullptr);

@@ -4,6 +4,7 @@
 #include "BackgroundLayer.h"
 #include "BattleCfg.h"
 #include "BattleFixture.h"
+#include "BulletObj.h"
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
 #include "MyLayer.h"
@@ -311,6 +312,91 @@ TEST_F(BattleRun, DraggingMovesTheHeroOnePointEightTimesAndAQuickReleaseThrowsIt
     run(30);
     EXPECT_NEAR(hero()->getPositionX(), x - 20.5f, 1e-3);
     TimeManager::GetInstance()->setClock({});
+}
+
+TEST_F(BattleRun, APetFliesBesideTheHeroAndFiresItsOwnShots) {
+    startBattle("1", 7, [](UserInfo& record) {
+        BaobaoInfo fire;
+        fire.type = 301;
+        fire.isGo = 2;
+        fire.isGoSt = 1;
+        record.pets[0] = fire;
+        record.petSlot[0][1] = 1;
+    });
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    EXPECT_EQ(hero()->petNode1(), nullptr);
+    ASSERT_NE(hero()->petNode2(), nullptr);
+    EXPECT_FLOAT_EQ(hero()->petNode2()->getPositionX(), 82.5f);
+    EXPECT_FLOAT_EQ(hero()->petNode2()->getPositionY(), -24.99f);
+    bool petShot = false;
+    for (int i = 0; i < 120 && !petShot; ++i) {
+        run(1);
+        for (engine::Ref* object : *data().bulletList) {
+            auto* shot = static_cast<BulletObj*>(object);
+            if (shot->type != 99993) continue;
+            petShot = true;
+            EXPECT_FLOAT_EQ(shot->getPositionX(), 240 + 82.5f);
+        }
+    }
+    EXPECT_TRUE(petShot);
+}
+
+TEST_F(BattleRun, DoubleAttackFiresTwoShotsSeventySixApart) {
+    startBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    player()->endBullet();
+    data().bulletList->removeAllObjects();
+    BattleCfg::MyStat_doubleatk = 1;
+    player()->shootB(240, 150, 0);
+    ASSERT_EQ(data().bulletList->count(), 2u);
+    auto* left = static_cast<BulletObj*>(data().bulletList->objectAtIndex(0));
+    auto* right = static_cast<BulletObj*>(data().bulletList->objectAtIndex(1));
+    EXPECT_FLOAT_EQ(left->getPositionX(), 202);
+    EXPECT_FLOAT_EQ(right->getPositionX(), 278);
+    EXPECT_EQ(left->getZOrder(), 0);
+    EXPECT_EQ(right->getZOrder(), 5);
+    EXPECT_EQ(left->atk, data().get_BattleAtk());
+    BattleCfg::MyStat_doubleatk = 0;
+}
+
+TEST_F(BattleRun, HeroesTwoAndSevenFlyWithTheirMagnet) {
+    startBattle("21");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    EXPECT_TRUE(hero()->magnetRing()->isVisible());
+    EXPECT_EQ(BattleCfg::MyStat_xiprop, 1);
+    hero()->startSpeed(0);
+    EXPECT_FALSE(hero()->magnetRing()->isVisible());
+    hero()->stopSpeed();
+    EXPECT_TRUE(hero()->magnetRing()->isVisible());
+}
+
+TEST_F(BattleRun, PauseVariantsFreezeTheirLayersOnly) {
+    startBattle("1");
+    while (data().enemyList->count() == 0) run(1);
+    auto* enemy = static_cast<EnemyObj*>(data().enemyList->objectAtIndex(0));
+    scene()->pauseAll();
+    scene()->pauseAll();
+    EXPECT_FALSE(touch()->isTouchEnabled());
+    const float y = enemy->getPositionY();
+    const int distance = data().runDistance;
+    run(30);
+    EXPECT_FLOAT_EQ(enemy->getPositionY(), y);
+    EXPECT_EQ(data().runDistance, distance);
+    scene()->resumeAll();
+    EXPECT_TRUE(touch()->isTouchEnabled());
+    run(1);
+    EXPECT_LT(enemy->getPositionY(), y);
+    // The death's variant leaves the collision pass running: a shot above the screen goes.
+    scene()->fuhuoPauseAll();
+    BulletObj* shot = BulletObj::create();
+    shot->setPosition(240, 900);
+    player()->addChild(shot);
+    data().bulletList->addObject(shot);
+    const float still = enemy->getPositionY();
+    run(1);
+    EXPECT_FALSE(data().bulletList->containsObject(shot));
+    EXPECT_FLOAT_EQ(enemy->getPositionY(), still);
+    scene()->resumeAll();
 }
 
 TEST_F(BattleRun, TheSameSeedGivesTheSameRun) {

@@ -124,7 +124,7 @@ Json::Value battleState() {
     if (scene) {
         state["kills"] = scene->touchLayer()->killCount();
         state["dead"] = scene->touchLayer()->isDead();
-        state["over"] = scene->uiLayer()->isRunOver();
+        state["reviveBox"] = scene->uiLayer()->fuhuoBox() != nullptr;
         state["waves"] = scene->enemyLayer()->getWaveNumber();
         state["pooled"] = static_cast<Json::UInt>(scene->enemyLayer()->pooledCount() + scene->myLayer()->pooledCount());
     }

@@ -34,6 +34,12 @@ engine::LabelAtlas* digits(const std::string& text, const std::string& key, int 
                                       static_cast<unsigned char>(first));
 }
 
+void place(engine::Node* parent, engine::Node* child, const engine::Vec2& at, int z) {
+    if (!child) return;
+    child->setPosition(at);
+    parent->addChild(child, z);
+}
+
 QKSprite* animated(int id, const std::string& name, const std::string& prefix, int count) {
     auto* sprite = new QKSprite();
     sprite->autorelease();

@@ -3,9 +3,12 @@
 
 #include "engine/base/Selectors.h"
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 class LabelAtlas;
 class MenuItem;
+class Node;
 class Sprite;
 }
 class QKSprite;
@@ -22,6 +25,8 @@ engine::Sprite* frame(const std::string& name);
 engine::MenuItem* button(const std::string& key, engine::Ref* target, engine::SEL_MenuHandler handler);
 // A digit readout from the key's strip; null when the strip is missing.
 engine::LabelAtlas* digits(const std::string& text, const std::string& key, int width, int height, char first);
+// Adds the child at the point and z; nothing for a null child (a missing readout).
+void place(engine::Node* parent, engine::Node* child, const engine::Vec2& at, int z);
 QKSprite* animated(int id, const std::string& name, const std::string& prefix, int count);
 
 }  // namespace BattleArt

@@ -19,14 +19,17 @@ BattleScene* SceneManager::getBattleScene() { return dynamic_cast<BattleScene*>(
 void registerBattleScene() {
     setSceneCreator(kSceneBattle, []() -> engine::Scene* { return BattleScene::create(); });
     setSceneCreator(kSceneCheck, []() -> engine::Scene* { return CheckScene::create(); });
-    FrameDataHost::RunEndSteps steps;
+    FrameDataHost::HudSteps steps;
     steps.openHonorAward = [](int list, int entry) {
         if (BattleScene* battle = SceneManager::getBattleScene()) battle->uiLayer()->createHonnorCompleteLayer(list, entry);
     };
     steps.finishRunToResult = [] {
         if (BattleScene* battle = SceneManager::getBattleScene()) battle->uiLayer()->goHomeFin();
     };
-    FrameDataHost::shared()->setRunEndSteps(steps);
+    steps.finishPaidRevive = [] {
+        if (BattleScene* battle = SceneManager::getBattleScene()) battle->uiLayer()->autoFuhuo2();
+    };
+    FrameDataHost::shared()->setHudSteps(steps);
 }
 
 BattleScene::~BattleScene() = default;

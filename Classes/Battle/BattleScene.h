@@ -48,5 +48,5 @@ private:
 };
 
 // Puts the battle's scenes (3 and the result screen, 10) in the scene factory and the HUD's
-// end-of-run steps in the frame's data host.
+// steps (award boxes, result screen, paid revive) in the frame's data host.
 void registerBattleScene();

@@ -17,6 +17,8 @@
 #include "engine/widgets/ProgressTimer.h"
 #include "scrollViewLayer.h"
 
+using BattleArt::place;
+
 namespace {
 
 constexpr float kCellWidth = 172;
@@ -25,12 +27,6 @@ constexpr float kBarFillSeconds = 0.5f;
 float halfW() { return static_cast<float>(SCREEN_WIDTH / 2); }
 float halfH() { return static_cast<float>(SCREEN_HIGH / 2); }
 engine::Vec2 lvupPoint() { return {halfW() + 93.75f, halfH() - 299.88f}; }
-
-void place(engine::Node* parent, engine::Node* child, const engine::Vec2& at, int z) {
-    if (!child) return;
-    child->setPosition(at);
-    parent->addChild(child, z);
-}
 
 // A figure that ends at its x; its width (0 without the strip).
 float addFigure(engine::Node* parent, int value, const engine::Vec2& at) {

@@ -2,8 +2,8 @@
 #include "engine/scene/Layer.h"
 
 // The battle's HUD, for now only as much as the run needs: the distance count (switched on
-// 2 s into the run, off while the hero is dead) and the end of the run when no hero is left
-// to take over.
+// 2 s into the run, off while the hero is dead), the revive box when no hero is left to take
+// over, and the go-home sequence.
 class UiLayer : public engine::Layer {
 public:
     static UiLayer* create() { return engine::createObject<UiLayer>(); }
@@ -17,9 +17,22 @@ public:
     void setRec(bool on) { counting = on; }
     bool isRec() const { return counting; }
     void starRec(float) { counting = true; }
-    // With no take-over left the run is over; the hero stays down.
-    void createFuhuoLayer() { runOver = true; }
-    bool isRunOver() const { return runOver; }
+    // The revive box, when no hero is left to take over; nothing while one is open.
+    void createFuhuoLayer();
+    // A tap on the box's line-up strip (a dictionary with "x"): the hero of that slot.
+    void getBackT(engine::Ref* point);
+    // The revive button: 20 gems, then the chosen hero flies.
+    void goToFuhuo(engine::Ref* sender);
+    // The close and give-up buttons: the run ends 1.5 s later.
+    void closeFuhuoLayer(engine::Ref* sender);
+    void autoFuhuo(float);
+    // A revive paid through the payment bridge: completes at once; nothing without an open box.
+    void autoFuhuo2();
+    void coveTouch(float);
+    void disFuhuoLayer(float);
+    void goToCheck(float);
+    engine::Node* fuhuoBox() const { return m_fuhuoBox; }
+    int chosenHero() const { return m_chosenHero; }
 
     // The end of the run: books it, then offers each reached honor in a box, then the result
     // screen. A run already booked goes no further, so a second go-home books nothing.
@@ -37,7 +50,12 @@ public:
 private:
     void claimHonor(int list, engine::Ref* button);
 
+    // Closes the box and brings the chosen hero back.
+    void completeFuhuo();
+
     bool counting = false;
-    bool runOver = false;
+    engine::Node* m_fuhuoBox = nullptr;
+    bool m_fuhuoOpen = false;  // false from the box's closing on
+    int m_chosenHero = 0;
     engine::Node* m_honnorBox = nullptr;
 };

@@ -18,15 +18,11 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/Sprite.h"
 
+using BattleArt::place;
+
 namespace {
 
 constexpr int kPetAwards = 2;
-
-void place(engine::Node* parent, engine::Node* child, const engine::Vec2& at, int z) {
-    if (!child) return;
-    child->setPosition(at);
-    parent->addChild(child, z);
-}
 
 int alertCount() {
     auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());

@@ -34,6 +34,8 @@ public:
     // The battle HUD: open the award box of an honor; go on to the result screen.
     virtual void openHonorAward(int list, int entry) {}
     virtual void finishRunToResult() {}
+    // The battle HUD: a revive paid through the payment bridge completes (paid item 1002).
+    virtual void finishPaidRevive() {}
     // HttpServerManager::androidPay(order, item) and androidPay2(a, b).
     virtual void androidPay(const std::string& order, int item) {}
     virtual void androidPay2(int a, int b) {}

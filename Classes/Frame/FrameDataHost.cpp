@@ -45,9 +45,13 @@ std::string FrameDataHost::localizedText(const std::string& key) {
 }
 
 void FrameDataHost::openHonorAward(int list, int entry) {
-    if (m_runEnd.openHonorAward) m_runEnd.openHonorAward(list, entry);
+    if (m_hud.openHonorAward) m_hud.openHonorAward(list, entry);
 }
 
 void FrameDataHost::finishRunToResult() {
-    if (m_runEnd.finishRunToResult) m_runEnd.finishRunToResult();
+    if (m_hud.finishRunToResult) m_hud.finishRunToResult();
+}
+
+void FrameDataHost::finishPaidRevive() {
+    if (m_hud.finishPaidRevive) m_hud.finishPaidRevive();
 }

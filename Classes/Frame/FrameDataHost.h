@@ -13,15 +13,17 @@ public:
     void showMessage(const std::string& text) override;
     std::string localizedText(const std::string& key) override;
 
-    // The battle HUD's end-of-run steps live above the frame: the battle puts them here.
-    struct RunEndSteps {
+    // The battle HUD's steps live above the frame: the battle puts them here.
+    struct HudSteps {
         void (*openHonorAward)(int list, int entry) = nullptr;
         void (*finishRunToResult)() = nullptr;
+        void (*finishPaidRevive)() = nullptr;
     };
-    void setRunEndSteps(const RunEndSteps& steps) { m_runEnd = steps; }
+    void setHudSteps(const HudSteps& steps) { m_hud = steps; }
     void openHonorAward(int list, int entry) override;
     void finishRunToResult() override;
+    void finishPaidRevive() override;
 
 private:
-    RunEndSteps m_runEnd;
+    HudSteps m_hud;
 };

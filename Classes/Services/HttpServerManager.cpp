@@ -146,7 +146,8 @@ void HttpServerManager::buysuccByID(int item) {
         if (scene == kPetScene) return;  // the draw tab shows the pet as its result
         granted = true;
     } else if (item == 1002 && scene == kBattleScene) {
-        return;  // the battle finishes the paid revive
+        host.finishPaidRevive();
+        return;
     }
     if (scene != kBattleScene) host.showMessage(host.localizedText(granted ? "buy_success" : "buy_fail"));
     if (scene != kBattleScene && scene != kHallScene) {

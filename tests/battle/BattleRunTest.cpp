@@ -179,7 +179,7 @@ TEST_F(BattleRun, AStoneKillsOutrightAndWithNoHeroLeftTheRunIsOver) {
     run(1);
     EXPECT_TRUE(touch()->isDead());
     EXPECT_EQ(data().get_BattleHp(), 0);
-    EXPECT_TRUE(hud()->isRunOver());
+    EXPECT_NE(hud()->fuhuoBox(), nullptr) << "the revive box";
     EXPECT_EQ(data().stoneList->count(), 0u);
     const int distance = data().runDistance;
     run(300);
@@ -194,7 +194,7 @@ TEST_F(BattleRun, TheNextHeroOfTheLineUpTakesOverAfterTwoAndAHalfSeconds) {
     run(1);
     ASSERT_TRUE(touch()->isDead());
     EXPECT_EQ(data().getChuzhanId(), 2);
-    EXPECT_FALSE(hud()->isRunOver());
+    EXPECT_EQ(hud()->fuhuoBox(), nullptr);
     ASSERT_NE(touch()->heroBanner(), nullptr);
     // Enemies stand still while the hero is down; the collision pass goes on.
     const int wave = enemies()->getWaveNumber();
@@ -219,7 +219,7 @@ TEST_F(BattleRun, HeroThreeRevivesItselfOncePerRun) {
     dropStoneOnHero();
     run(1);
     ASSERT_TRUE(touch()->isDead());
-    EXPECT_FALSE(hud()->isRunOver());
+    EXPECT_EQ(hud()->fuhuoBox(), nullptr);
     run(140 + 66 + 57 + 113);
     ASSERT_FALSE(touch()->isDead());
     ASSERT_FALSE(touch()->isInvincible());
@@ -227,7 +227,7 @@ TEST_F(BattleRun, HeroThreeRevivesItselfOncePerRun) {
     dropStoneOnHero();
     run(1);
     EXPECT_TRUE(touch()->isDead());
-    EXPECT_TRUE(hud()->isRunOver());
+    EXPECT_NE(hud()->fuhuoBox(), nullptr) << "the revive box";
 }
 
 TEST_F(BattleRun, AStoneWarnsForOneAndAQuarterSecondsBeforeItFalls) {

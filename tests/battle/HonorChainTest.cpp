@@ -1,11 +1,8 @@
 // The go-home sequence on a running battle: the booking, the honor award boxes one at a time
 // with their confirmations, then the result screen with its figures and ways on.
 #include "AlertCommand.h"
-#include "AlertLayer.h"
-#include "BattleFixture.h"
+#include "BattleEndFixture.h"
 #include "CheckScene.h"
-#include "DataManager.h"
-#include "FrameDataHost.h"
 #include "SceneManager.h"
 #include "UiLayer.h"
 #include "UserInfo.h"
@@ -16,24 +13,17 @@
 
 namespace {
 
-class GoHome : public BattleFixture {
+class GoHome : public BattleEnd {
 protected:
     void SetUp() override {
         // Map 1 starts at 0; two record honors with pets and one best-run honor with coins.
         config.honorLists[1] = {{"100", "近", "p|101"}, {"200", "远", "p|102"}};
         config.honorLists[2] = {{"50", "一程", "g|500"}};
-        BattleFixture::SetUp();
-        DataHost::install(FrameDataHost::shared());
-    }
-    void TearDown() override {
-        BattleFixture::TearDown();
-        DataHost::install(nullptr);
+        BattleEnd::SetUp();
     }
     // A run of `metres` in map 1 that ends now.
     void endRun(int metres, int coins = 0) {
-        ASSERT_TRUE(testsupport::loadConfig(config));
-        ASSERT_TRUE(DataManager::GetInstance()->init());
-        startBattle("1");
+        startSavedBattle("1");
         run(2);
         data().runDistance = metres;
         data().runCoins = coins;
@@ -49,10 +39,6 @@ protected:
                 return dynamic_cast<engine::MenuItem*>(menu->getChildren().front().get());
         }
         return nullptr;
-    }
-    AlertLayer* openAlert() {
-        engine::Node* alerts = scene()->getAlertLayer();
-        return alerts->getChildren().empty() ? nullptr : dynamic_cast<AlertLayer*>(alerts->getChildren().back().get());
     }
     // Taps the claim button and waits out its bounce.
     void claim() {
@@ -135,7 +121,7 @@ TEST_F(GoHome, TheResultScreenShowsTheBookedFigures) {
         {"hero 6 doubles the coins shown", true, {"40", "40", "70"}},
     };
     for (const Case& c : cases) {
-        startBattle("1");
+        startSavedBattle("1");
         run(2);
         UserInfo::GetInstance()->heroOwned[5] = c.heroSix;
         data().runDistance = 40;

@@ -1,0 +1,128 @@
+// The revive box on a running battle: what it shows, the choice of hero, the paid revive (the
+// gems saved at once), too few gems, giving up, and the payment bridge's revive.
+#include "BattleEndFixture.h"
+#include "HttpServerManager.h"
+#include "OpenPurchases.h"
+#include "SceneManager.h"
+#include "TouchLayer.h"
+#include "UiLayer.h"
+#include "UserInfo.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/label/LabelAtlas.h"
+
+namespace {
+
+class Revive : public BattleEnd {
+protected:
+    // A run with this line-up and gems whose last hero is down with the box open.
+    void dieWithNoTakeOver(const std::string& lineup, int gems) {
+        startSavedBattle(lineup);
+        ASSERT_GT(runUntilHeroPlaced(), 0);
+        UserInfo::GetInstance()->gems = gems;
+        for (size_t hero = 0; hero < lineup.size(); ++hero) {
+            dropStoneOnHero();
+            run(1);
+            ASSERT_TRUE(touch()->isDead());
+            if (hero + 1 < lineup.size()) run(140 + 66 + 57 + 113);
+        }
+        ASSERT_NE(hud()->fuhuoBox(), nullptr);
+    }
+    static engine::Dictionary* tapAt(int x) {
+        engine::Dictionary* point = engine::Dictionary::create();
+        point->setObject(engine::String::create(std::to_string(x)), "x");
+        point->setObject(engine::String::create("0"), "y");
+        return point;
+    }
+    std::string distanceShown() {
+        for (const auto& child : hud()->fuhuoBox()->getChildren()) {
+            auto* label = dynamic_cast<engine::LabelAtlas*>(child.get());
+            if (label && label->getString() != "20") return label->getString();
+        }
+        return "";
+    }
+};
+
+TEST_F(Revive, TheBoxShowsTheMetresToTheNextMap) {
+    // Map 1 starts at 0, map 2 at 500.
+    dieWithNoTakeOver("1", 0);
+    EXPECT_EQ(distanceShown(), std::to_string(500 - UserInfo::GetInstance()->mapDistance));
+    EXPECT_EQ(hud()->chosenHero(), UserInfo::GetInstance()->currentHero);
+}
+
+TEST_F(Revive, TheStripChoosesTheHeroOfTheTappedSlot) {
+    struct Case {
+        int x, hero;
+    };
+    // Line-up "142": cells are 97 wide and the first cell reports slot 0.
+    const Case cases[] = {{194, 1}, {195, 4}, {291, 4}, {292, 2}, {388, 2}, {389, 2}, {50, 2}};
+    dieWithNoTakeOver("142", 0);
+    for (const Case& c : cases) {
+        hud()->getBackT(tapAt(c.x));
+        EXPECT_EQ(hud()->chosenHero(), c.hero) << "x " << c.x;
+    }
+}
+
+TEST_F(Revive, APaidReviveSpendsTwentyGemsSavedAtOnceAndTheChosenHeroFlies) {
+    dieWithNoTakeOver("12", 25);
+    hud()->getBackT(tapAt(250));
+    ASSERT_EQ(hud()->chosenHero(), 2);
+    hud()->goToFuhuo(nullptr);
+    EXPECT_EQ(UserInfo::GetInstance()->gems, 5);
+    ASSERT_TRUE(DataManager::GetInstance()->init());
+    EXPECT_EQ(UserInfo::GetInstance()->gems, 5) << "read back before the run is booked";
+    run(29);  // the first 0.5 s poll
+    EXPECT_EQ(data().getChuzhanId(), 2);
+    EXPECT_EQ(data().get_BattleHp(), UserInfo::GetInstance()->getHpValue_o(2));
+    run(57);
+    EXPECT_EQ(hud()->fuhuoBox(), nullptr) << "removed a second after it closed";
+    run(66 + 57);
+    EXPECT_FALSE(touch()->isDead());
+    EXPECT_TRUE(touch()->isInvincible());
+}
+
+TEST_F(Revive, TooFewGemsOfferARechargeAndTheBoxStays) {
+    dieWithNoTakeOver("1", 19);
+    hud()->goToFuhuo(nullptr);
+    ASSERT_NE(openAlert(), nullptr);
+    EXPECT_EQ(UserInfo::GetInstance()->gems, 19);
+    run(60);
+    EXPECT_NE(hud()->fuhuoBox(), nullptr);
+    EXPECT_TRUE(touch()->isDead());
+}
+
+TEST_F(Revive, GivingUpBooksTheRunAndShowsTheResultOneAndAHalfSecondsLater) {
+    dieWithNoTakeOver("1", 0);
+    const int run = data().runDistance;
+    hud()->closeFuhuoLayer(nullptr);
+    BattleFixture::run(83);
+    EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneBattle);
+    BattleFixture::run(2);
+    EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneCheck);
+    EXPECT_EQ(data().resultRunDistance, run);
+    EXPECT_EQ(UserInfo::GetInstance()->recodeOnceHigh, run);
+}
+
+TEST_F(Revive, ThePaymentBridgeRevivesOnlyAnOpenPurchaseWithTheBoxOpen) {
+    HttpServerManager* server = Singleton<HttpServerManager>::GetInstance();
+    startSavedBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    OpenPurchases::getInstance()->open(1002);
+    server->androidPay("order", 1002);
+    EXPECT_EQ(data().getChuzhanId(), 1) << "no box: nothing happens";
+
+    dropStoneOnHero();
+    run(1);
+    ASSERT_NE(hud()->fuhuoBox(), nullptr);
+    server->androidPay("order", 1002);
+    run(1);
+    EXPECT_NE(hud()->fuhuoBox(), nullptr) << "an answer without an open purchase";
+    OpenPurchases::getInstance()->open(1002);
+    server->androidPay("order", 1002);
+    run(56 + 66 + 57);
+    EXPECT_EQ(hud()->fuhuoBox(), nullptr);
+    EXPECT_FALSE(touch()->isDead());
+    OpenPurchases::getInstance()->clear();
+}
+
+}  // namespace

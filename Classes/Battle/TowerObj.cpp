@@ -8,13 +8,18 @@
 #include "MyLayer.h"
 #include "QKSprite.h"
 #include "SceneManager.h"
+#include "ScreenSize.h"
 #include "SpAnim.h"
 #include "TouchLayer.h"
 #include "UserInfo.h"
 #include "WXLogic.h"
 #include "battle_data.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -138,6 +143,49 @@ void TowerObj::stopSpeed() {
 
 void TowerObj::xiStart() { m_ring->setVisible(true); }
 void TowerObj::xiEnd() { m_ring->setVisible(false); }
+
+void TowerObj::laserStart() {
+    if (m_beam) return;
+    m_beam = engine::Layer::create();
+    m_beam->setPosition(m_body->getPosition());
+    addChild(m_beam, 5);
+    const int hero = battle_data::getInstance()->getChuzhanId();
+    struct Part {
+        const char* frame;
+        engine::Vec2 anchor;
+    };
+    const Part parts[] = {{"laser_a.png", {0.5f, 0}}, {"laser_b.png", {0.5f, 0.3f}}, {"laser_c.png", {0.5f, 0.5f}},
+                          {"laser_d.png", {0.5f, 0.5f}}};
+    for (int z = 1; z <= 4; ++z) {
+        engine::Sprite* part = BattleArt::frame(parts[z - 1].frame);
+        part->setAnchorPoint(parts[z - 1].anchor);
+        m_beam->addChild(part, z);
+        if (z <= 2) SpAnim::spBigSmall(part, true);
+        if (z == 3) SpAnim::runRotat(part, 0.2f, 180, 0, true);
+        if (z == 4) SpAnim::spSoBig(part);
+        if (z == 1 && hero > 3) part->setVisible(false);
+    }
+    if (hero <= 3) return;
+    const std::string sparkFrame = "laser_" + std::to_string(hero) + ".png";
+    for (int s = 0; s <= 50; ++s) {
+        engine::Sprite* spark = BattleArt::frame(sparkFrame);
+        m_beam->addChild(spark, 4);
+        const float x = static_cast<float>(lrand48() % 161 - 80);
+        const float y = static_cast<float>((lrand48() % 361 + 40) * 0.833);
+        spark->setPosition(x, y);
+        spark->setScale(0);
+        const float scale = static_cast<float>(lrand48() % 51 + 50) / 100;
+        spark->runAction(engine::Sequence::create(
+            {engine::DelayTime::create((s + 1) * 0.08f), engine::ScaleTo::create(0, scale),
+             engine::MoveTo::create(1.5f, {x, static_cast<float>(SCREEN_HIGH * 1.3)})}));
+    }
+}
+
+void TowerObj::laserEnd() {
+    if (!m_beam) return;
+    m_beam->removeFromParentAndCleanup(true);
+    m_beam = nullptr;
+}
 
 void TowerObj::getPropSp() {
     m_flash->setVisible(true);

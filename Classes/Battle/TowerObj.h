@@ -21,6 +21,9 @@ public:
     void stopSpeed();
     void xiStart();
     void xiEnd();
+    // The shockwave's beam above the hero (one at a time); heroes 4 to 7 add 51 sparks.
+    void laserStart();
+    void laserEnd();
     void getPropSp();
     void setVistableBodySp(engine::Node*, void*);
     void die();
@@ -33,6 +36,7 @@ public:
     engine::Layer* petNode1() const { return m_pet1; }
     engine::Layer* petNode2() const { return m_pet2; }
     engine::Layer* magnetRing() const { return m_ring; }
+    engine::Layer* beam() const { return m_beam; }
 
 private:
     void registerAvatar(int hero);
@@ -43,4 +47,5 @@ private:
     engine::Layer* m_pet2 = nullptr;
     engine::Layer* m_ring = nullptr;
     QKSprite* m_flash = nullptr;
+    engine::Layer* m_beam = nullptr;
 };

@@ -419,6 +419,34 @@ TEST_F(BattleRun, HeroesTwoAndSevenFlyWithTheirMagnet) {
     EXPECT_TRUE(hero()->magnetRing()->isVisible());
 }
 
+TEST_F(BattleRun, TheBeamOfHeroOneHasFourPartsAndHeroFiveAddsSparks) {
+    struct Case {
+        const char* lineup;
+        bool firstPartShown;
+        size_t parts;
+    };
+    for (const Case& c : {Case{"1", true, 4}, Case{"5", false, 4 + 51}}) {
+        startBattle(c.lineup);
+        ASSERT_GT(runUntilHeroPlaced(), 0);
+        hero()->laserStart();
+        engine::Layer* beam = hero()->beam();
+        ASSERT_NE(beam, nullptr);
+        hero()->laserStart();
+        EXPECT_EQ(hero()->beam(), beam) << c.lineup;
+        EXPECT_EQ(beam->getChildrenCount(), c.parts) << c.lineup;
+        for (const auto& part : beam->getChildren()) {
+            if (part->getZOrder() == 1) {
+                EXPECT_EQ(part->isVisible(), c.firstPartShown) << c.lineup;
+            }
+        }
+        hero()->laserEnd();
+        EXPECT_EQ(hero()->beam(), nullptr);
+        hero()->laserEnd();
+        SceneManager::GetInstance()->goToScene(kSceneHall);
+        run(2);
+    }
+}
+
 TEST_F(BattleRun, PauseVariantsFreezeTheirLayersOnly) {
     startBattle("1");
     while (data().enemyList->count() == 0) run(1);

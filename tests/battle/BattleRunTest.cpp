@@ -220,6 +220,42 @@ TEST_F(BattleRun, ShotsAgainstEnemies) {
     touch()->laserOn = 0;
 }
 
+TEST_F(BattleRun, APooledEnemyStartsItsNewLifeClean) {
+    startBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    EnemyObj* enemy = EnemyObj::create();
+    engine::RefPtr<EnemyObj> keep(enemy);
+    enemy->CreateEnemy(30, 0);
+    EXPECT_EQ(enemy->hp, 5320);  // 180 × 30 − 80
+    EXPECT_EQ(enemy->atk, 950);  // 30 × 30 + 50
+    EXPECT_TRUE(enemy->overlay()->isVisible());
+    enemy->hpBar->setVisible(true);
+    enemy->hpBack->setVisible(true);
+    enemy->CreateEnemy(2001, 4);
+    EXPECT_FALSE(enemy->hpBar->isVisible());
+    EXPECT_FALSE(enemy->hpBack->isVisible());
+    EXPECT_FALSE(enemy->overlay()->isVisible());
+    EXPECT_EQ(enemy->hp, 111);
+    EXPECT_EQ(enemy->atk, 20);
+    EXPECT_EQ(enemy->waveNumber, 4);
+    EXPECT_FLOAT_EQ(enemy->getScale(), 0.95f);
+}
+
+TEST_F(BattleRun, TheLineClearFlashesWhereAskedAndHidesWhenDone) {
+    startBattle("1");
+    run(2);
+    enemies()->createBoomSp_1(400, 0);
+    const engine::Node* flash = nullptr;
+    for (const auto& child : enemies()->getChildren())
+        if (child->getZOrder() == 2) flash = child.get();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(flash->isVisible());
+    EXPECT_FLOAT_EQ(flash->getPositionX(), 240);
+    EXPECT_FLOAT_EQ(flash->getPositionY(), 400);
+    run(42);  // 14 frames of 0.05 s
+    EXPECT_FALSE(flash->isVisible());
+}
+
 TEST_F(BattleRun, AStoneKillsOutrightAndWithNoHeroLeftTheRunIsOver) {
     startBattle("1");
     ASSERT_GT(runUntilHeroPlaced(), 0);

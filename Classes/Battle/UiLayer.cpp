@@ -1,7 +1,22 @@
 #include "UiLayer.h"
 
+#include "BattleArt.h"
+#include "BattleScene.h"
+#include "ConfigManager.h"
+#include "EnemyLayer.h"
+#include "SceneManager.h"
+#include "ScreenSize.h"
 #include "UserInfo.h"
 #include "battle_data.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+
+namespace {
+
+constexpr int kWavesStopBefore = 380;
+
+}  // namespace
 
 UiLayer::UiLayer() { retain(); }
 
@@ -9,17 +24,53 @@ UiLayer::~UiLayer() = default;
 
 bool UiLayer::init() {
     if (!engine::Layer::init()) return false;
+    m_hudMenu = engine::Menu::create();
+    m_hudMenu->setPosition(engine::Vec2(0, 0));
+    engine::MenuItem* pauseButton = BattleArt::button("pause", this, menu_selector(UiLayer::pause));
+    pauseButton->setPosition(engine::Vec2(static_cast<float>(SCREEN_WIDTH / 2) + 195, 41.65f));
+    m_hudMenu->addChild(pauseButton);
+    addChild(m_hudMenu, 110);
     scheduleOnce(schedule_selector(UiLayer::starRec), 2.0f);
+    uiTouch(false);
+    scheduleOnce(schedule_selector(UiLayer::openUiTouch), 3.0f);
     return true;
 }
 
+void UiLayer::onEnter() {
+    engine::Layer::onEnter();
+    paused = 0;
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UiLayer::comeToBackground),
+                                                           "event_come_to_background");
+}
+
 void UiLayer::onExit() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, "event_come_to_background");
+    paused = 0;
     engine::Layer::onExit();
     release();
 }
 
 void UiLayer::incRecorde(int metres) {
     if (!counting) return;
+    UserInfo* user = UserInfo::GetInstance();
+    const int mapStart = ConfigManager::GetInstance()->getMapValue(user->recodeLevel);
+    user->mapDistance += metres;
     battle_data::getInstance()->runDistance += metres;
-    UserInfo::GetInstance()->mapDistance += metres;
+    updateRecord(mapStart + user->mapDistance);
 }
+
+void UiLayer::updateRecord(int reached) {
+    UserInfo* user = UserInfo::GetInstance();
+    const int nextMap = ConfigManager::GetInstance()->getMapValue(user->recodeLevel + 1);
+    BattleScene* scene = SceneManager::getBattleScene();
+    if (reached == nextMap - kWavesStopBefore && scene) scene->enemyLayer()->setCreateEnemy(false);
+    if (reached >= nextMap) {
+        if (scene) scene->enemyLayer()->setCreateEnemy(true);
+        user->recodeLevel += 1;
+        user->mapDistance = 0;
+        user->recodeHighValue = 0;
+        battle_data::getInstance()->mapPassed = 1;
+    }
+}
+
+void UiLayer::uiTouch(bool on) { m_hudMenu->setEnabled(on); }

@@ -1,19 +1,26 @@
 #pragma once
 #include "engine/scene/Layer.h"
 
+namespace engine {
+class Menu;
+}
+
 // The battle's HUD, for now only as much as the run needs: the distance count (switched on
-// 2 s into the run, off while the hero is dead), the revive box when no hero is left to take
-// over, and the go-home sequence.
+// 2 s into the run, off while the hero is dead) with the maps it passes, the pause button and
+// menu, the revive box when no hero is left to take over, and the go-home sequence.
 class UiLayer : public engine::Layer {
 public:
     static UiLayer* create() { return engine::createObject<UiLayer>(); }
     UiLayer();
     ~UiLayer() override;
     bool init() override;
+    void onEnter() override;
     void onExit() override;
 
-    // Adds the metres to the run and the map while counting is on.
+    // Adds the metres to the run and the map while counting is on, then checks the map's end.
     void incRecorde(int metres);
+    // By the distance reached: the waves stop 380 m before the next map and start again in it.
+    void updateRecord(int reached);
     void setRec(bool on) { counting = on; }
     bool isRec() const { return counting; }
     void starRec(float) { counting = true; }
@@ -34,9 +41,28 @@ public:
     engine::Node* fuhuoBox() const { return m_fuhuoBox; }
     int chosenHero() const { return m_chosenHero; }
 
-    // The end of the run: books it, then offers each reached honor in a box, then the result
-    // screen. A run already booked goes no further, so a second go-home books nothing.
-    void goHome();
+    // The HUD's buttons (the pause button) take touches or not.
+    void uiTouch(bool on);
+    void openUiTouch(float) { uiTouch(true); }
+    // The pause button: the pause menu over the stopped battle; nothing while paused.
+    void pause(engine::Ref* sender);
+    void pausegame();
+    void resumegame();
+    void createPauseLayer();
+    void closePauseLayer();
+    void setMenuP(float);
+    void CBgoon(engine::Ref* sender);
+    // Back to the pre-battle screen; the run is not booked.
+    void CBrestart(engine::Ref* sender);
+    // Leaving the app: a running battle that is not paused pauses into the pause menu.
+    void comeToBackground(engine::Ref* sender);
+    bool isPaused() const { return paused != 0; }
+    engine::Node* pauseLayer() const { return m_pauseLayer; }
+
+    // The end of the run ("pause_gohome" and the revive box's give-up): books it, then offers
+    // each reached honor in a box, then the result screen. A run already booked goes no
+    // further, so a second go-home books nothing; the pause menu closes with the booking.
+    void goHome(engine::Ref* sender = nullptr);
     // Opens the award box of entry i of honor list 2 or 3; nothing while a box is open.
     void createHonnorCompleteLayer(int list, int i);
     // The claim buttons; the button's tag is the entry.
@@ -54,6 +80,10 @@ private:
     void completeFuhuo();
 
     bool counting = false;
+    uint8_t paused = 0;
+    engine::Menu* m_hudMenu = nullptr;
+    engine::Node* m_pauseLayer = nullptr;
+    engine::Menu* m_pauseMenu = nullptr;
     engine::Node* m_fuhuoBox = nullptr;
     bool m_fuhuoOpen = false;  // false from the box's closing on
     int m_chosenHero = 0;

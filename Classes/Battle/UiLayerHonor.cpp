@@ -31,8 +31,11 @@ int alertCount() {
 
 }  // namespace
 
-void UiLayer::goHome() {
+void UiLayer::goHome(engine::Ref*) {
     if (!bookRun()) return;
+    // A booked run cannot go on: no menu may resume it or book it again.
+    closePauseLayer();
+    uiTouch(false);
     UserInfo::GetInstance()->isCompleteRecNow();
     UserInfo::GetInstance()->isCompleteOnceNow();
 }

@@ -51,6 +51,7 @@ void setTouchDispatch(bool on) { engine::Director::getInstance()->getTouchDispat
 
 void UiLayer::createFuhuoLayer() {
     if (m_fuhuoBox) return;
+    uiTouch(false);
     const UserInfo* user = UserInfo::GetInstance();
     const ConfigManager* config = ConfigManager::GetInstance();
     const int reached = config->getMapValue(user->recodeLevel) + user->mapDistance;
@@ -146,6 +147,7 @@ void UiLayer::completeFuhuo() {
     unschedule(schedule_selector(UiLayer::goToCheck));
     battle_data::getInstance()->setFuhuoId(m_chosenHero);
     if (BattleScene* scene = SceneManager::getBattleScene()) scene->touchLayer()->fuhuo(0);
+    uiTouch(true);
 }
 
 void UiLayer::closeFuhuoLayer(engine::Ref*) {

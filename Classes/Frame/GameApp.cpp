@@ -14,6 +14,7 @@
 #include "ScreenSize.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/script/ScriptEngine.h"
@@ -60,11 +61,12 @@ bool GameApp::applicationDidFinishLaunching() {
     return true;
 }
 
-// The battle's pause on leaving comes with the battle screen.
+// A running battle hears "event_come_to_background" and pauses into its pause menu.
 void GameApp::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::AudioEngine::getInstance()->pauseBackgroundMusic();
     engine::AudioEngine::getInstance()->pauseAllEffects();
+    engine::NotificationCenter::getInstance()->postNotification("event_come_to_background");
 }
 
 void GameApp::applicationWillEnterForeground() {

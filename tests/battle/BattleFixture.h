@@ -19,6 +19,13 @@ class UserInfo;
 
 class BattleFixture : public testsupport::GLTest<480, 800> {
 protected:
+    static testsupport::ConfigSpec longFirstMap() {
+        testsupport::ConfigSpec spec = testsupport::smallConfig();
+        spec.mapStarts = {"0", "5000"};
+        for (int map = 3; map <= 54; ++map) spec.mapStarts.push_back(std::to_string(5000 + 1000 * (map - 2)));
+        return spec;
+    }
+
     void SetUp() override;
     void TearDown() override;
 
@@ -40,7 +47,9 @@ protected:
     TowerObj* hero() const;
     battle_data& data() const { return *battle_data::getInstance(); }
 
-    testsupport::ConfigSpec config = testsupport::smallConfig();
+    // The small configuration with map 2 at 5000 m, so the waves do not stop for the end of
+    // map 1 within a test's first minutes.
+    testsupport::ConfigSpec config = longFirstMap();
     testsupport::SaveDirectory saves;
     testsupport::FrameRunner runner;
 };

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(Revive, TheBoxShowsTheMetresToTheNextMap) {
-    // Map 1 starts at 0, map 2 at 500.
+    config.mapStarts[1] = "500";
     dieWithNoTakeOver("1", 0);
     EXPECT_EQ(distanceShown(), std::to_string(500 - UserInfo::GetInstance()->mapDistance));
     EXPECT_EQ(hud()->chosenHero(), UserInfo::GetInstance()->currentHero);

@@ -1,0 +1,87 @@
+// The HUD's pause menu: go on, restart from the pre-battle screen, or go home; also opened
+// when the app leaves the foreground during a battle.
+#include "UiLayer.h"
+
+#include "BattleArt.h"
+#include "BattleScene.h"
+#include "NSprite.h"
+#include "ResourceManager.h"
+#include "SceneManager.h"
+#include "ScreenSize.h"
+#include "SpAnim.h"
+#include "battle_data.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+
+void UiLayer::pause(engine::Ref*) {
+    if (paused) return;
+    createPauseLayer();
+    pausegame();
+}
+
+void UiLayer::pausegame() {
+    paused = 1;
+    if (BattleScene* scene = SceneManager::getBattleScene()) scene->pauseAll();
+}
+
+void UiLayer::resumegame() {
+    paused = 0;
+    if (BattleScene* scene = SceneManager::getBattleScene()) scene->resumeAll();
+}
+
+void UiLayer::createPauseLayer() {
+    const float w = static_cast<float>(SCREEN_WIDTH / 2), h = static_cast<float>(SCREEN_HIGH / 2);
+    engine::Layer* layer = engine::Layer::create();
+    addChild(layer, 15);
+    m_pauseLayer = layer;
+    if (NSprite* shade = NSprite::Create9Sprite(ResourceManager::GetInstance()->getLocalImageString("roundRect"),
+                                                engine::Rect(0, 0, 60, 30),
+                                                engine::Size(static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HIGH)))) {
+        shade->setPosition(engine::Vec2(w, h));
+        layer->addChild(shade, 1);
+    }
+    m_pauseMenu = engine::Menu::create();
+    m_pauseMenu->setPosition(engine::Vec2(0, 0));
+    const struct {
+        const char* key;
+        engine::SEL_MenuHandler handler;
+        float y;
+    } buttons[] = {
+        {"pause_goon", menu_selector(UiLayer::CBgoon), h + 124.95f},
+        {"pause_restart", menu_selector(UiLayer::CBrestart), h},
+        {"pause_gohome", menu_selector(UiLayer::goHome), h - 124.95f},
+    };
+    for (const auto& button : buttons) {
+        engine::MenuItem* item = BattleArt::button(button.key, this, button.handler);
+        item->setPosition(engine::Vec2(w, button.y));
+        m_pauseMenu->addChild(item);
+    }
+    layer->addChild(m_pauseMenu, 10);
+    scheduleOnce(schedule_selector(UiLayer::setMenuP), 0.4f);
+    SpAnim::openWin(layer);
+}
+
+void UiLayer::setMenuP(float) {
+    if (m_pauseMenu) m_pauseMenu->setHandlerPriority(10);
+}
+
+void UiLayer::closePauseLayer() {
+    if (!m_pauseLayer) return;
+    unschedule(schedule_selector(UiLayer::setMenuP));
+    m_pauseLayer->removeFromParentAndCleanup(true);
+    m_pauseLayer = nullptr;
+    m_pauseMenu = nullptr;
+}
+
+void UiLayer::CBgoon(engine::Ref*) {
+    resumegame();
+    closePauseLayer();
+}
+
+void UiLayer::CBrestart(engine::Ref*) { SceneManager::GetInstance()->goToScene(kSceneReadybattle); }
+
+void UiLayer::comeToBackground(engine::Ref*) {
+    // A booked run is over: a pause menu on it could only resume it or book it again.
+    if (SceneManager::getCurrentSceneId() != kSceneBattle || paused || battle_data::getInstance()->runBooked) return;
+    pause(nullptr);
+}

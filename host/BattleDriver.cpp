@@ -142,8 +142,10 @@ void addBattleDriver(bool headless, bool bot, std::optional<long> seed) {
         });
     }
     static BattleDriver* driver = new BattleDriver(bot, seed);
+    // Just after the system's own updates, so the report's scene log sees the hall before the
+    // driver replaces it.
     Director::getInstance()->getScheduler()->scheduleUpdateForTarget(
-        driver, schedule_selector(BattleDriver::update), engine::Scheduler::kSystemPriority);
+        driver, schedule_selector(BattleDriver::update), engine::Scheduler::kSystemPriority + 1);
     StateReport::shared().add("battle", battleState);
 }
 

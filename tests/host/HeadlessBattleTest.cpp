@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "GameRun.h"
 #include "TempDir.h"
@@ -16,6 +17,10 @@ TEST(HeadlessBattle, TheBotFliesAndFightsAndTheReportShowsTheRun) {
         runProgram(dir, "--start-scene 3 --bot --seed 3 --frames 3000 --screenshot 2999:" + dir.file("b.png"));
     ASSERT_EQ(run.code, 0) << run.errors;
     EXPECT_EQ(run.state["scene"].asInt(), 3);
+    // The road into the battle: loading, the hall, then the battle.
+    std::vector<int> scenes;
+    for (const Json::Value& entry : run.state["scenes"]) scenes.push_back(entry["id"].asInt());
+    EXPECT_EQ(scenes, (std::vector<int>{1, 5, 3}));
     const Json::Value& battle = run.state["battle"];
     EXPECT_TRUE(battle["running"].asBool());
     EXPECT_GT(battle["distance"].asInt(), 0);

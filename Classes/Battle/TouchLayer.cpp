@@ -276,6 +276,7 @@ void TouchLayer::hitMe(int damage) {
         h = 0;
     }
     data->set_BattleHp(h);
+    uiLayer->updatesHp(h);
 }
 
 void TouchLayer::creatWudi(float seconds) {
@@ -290,6 +291,7 @@ void TouchLayer::endWudi(float) { invincible = 0; }
 void TouchLayer::fuhuo(float) {
     uiLayer->setRec(true);
     battle_data::getInstance()->recove_BattleHp();
+    uiLayer->recoveHp();
     if (myLayer->hero()) myLayer->hero()->fuhuo();
     if (bossTime) uiLayer->setRec(false);
 }

@@ -30,6 +30,8 @@ bool UiLayer::init() {
     pauseButton->setPosition(engine::Vec2(static_cast<float>(SCREEN_WIDTH / 2) + 195, 41.65f));
     m_hudMenu->addChild(pauseButton);
     addChild(m_hudMenu, 110);
+    runDT(DT_TYPE_FULL);
+    buildReadouts();
     scheduleOnce(schedule_selector(UiLayer::starRec), 2.0f);
     uiTouch(false);
     scheduleOnce(schedule_selector(UiLayer::openUiTouch), 3.0f);
@@ -45,6 +47,7 @@ void UiLayer::onEnter() {
 
 void UiLayer::onExit() {
     engine::NotificationCenter::getInstance()->removeObserver(this, "event_come_to_background");
+    m_countdown = nullptr;
     paused = 0;
     engine::Layer::onExit();
     release();
@@ -56,7 +59,10 @@ void UiLayer::incRecorde(int metres) {
     const int mapStart = ConfigManager::GetInstance()->getMapValue(user->recodeLevel);
     user->mapDistance += metres;
     battle_data::getInstance()->runDistance += metres;
-    updateRecord(mapStart + user->mapDistance);
+    const int reached = mapStart + user->mapDistance;
+    viewTitleRecord(reached);
+    if (reached % 1000 == 0) viewRecord(reached);
+    updateRecord(reached);
 }
 
 void UiLayer::updateRecord(int reached) {

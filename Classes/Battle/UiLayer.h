@@ -1,13 +1,20 @@
 #pragma once
 #include "engine/scene/Layer.h"
 
-namespace engine {
-class Menu;
-}
+#include "DT.h"
 
-// The battle's HUD, for now only as much as the run needs: the distance count (switched on
-// 2 s into the run, off while the hero is dead) with the maps it passes, the pause button and
-// menu, the revive box when no hero is left to take over, and the go-home sequence.
+namespace engine {
+class LabelAtlas;
+class Menu;
+class MenuItemSprite;
+class Sprite;
+}
+class FlickerProgressBar;
+
+// The battle's HUD: health bar, run coins, the distance readout with its pop-up every 1000 m,
+// the heal potion, the countdown; the distance count (on 2 s into the run, off while the hero
+// is dead) with the maps it passes; the pause button and menu; the revive box when no hero is
+// left to take over; and the go-home sequence.
 class UiLayer : public engine::Layer {
 public:
     static UiLayer* create() { return engine::createObject<UiLayer>(); }
@@ -41,7 +48,19 @@ public:
     engine::Node* fuhuoBox() const { return m_fuhuoBox; }
     int chosenHero() const { return m_chosenHero; }
 
-    // The HUD's buttons (the pause button) take touches or not.
+    // Readouts. The distance d shows in up to three rows of 亿, 万 and metres.
+    void viewTitleRecord(int d);
+    // The pop-up at every 1000 m.
+    void viewRecord(int d);
+    void incCoin(int n);
+    // The health bar shows h of the full health of the hero now flying.
+    void updatesHp(int h);
+    void recoveHp();
+    // The heal potion: full health once per run, from the stock.
+    void useHfhp(engine::Ref* sender);
+    void runDT(DT_TYPE type);
+
+    // The HUD's buttons (pause, potion) take touches or not.
     void uiTouch(bool on);
     void openUiTouch(float) { uiTouch(true); }
     // The pause button: the pause menu over the stopped battle; nothing while paused.
@@ -72,6 +91,10 @@ public:
     void goHomeOver(engine::Ref* sender);
     void goHomeFin();
     engine::Node* honnorBox() const { return m_honnorBox; }
+    engine::LabelAtlas* distanceRow(int i) const { return m_distanceRows[i]; }
+    engine::Sprite* distanceUnit(int i) const { return m_distanceUnits[i]; }
+    engine::LabelAtlas* coinLabel() const { return m_coinLabel; }
+    FlickerProgressBar* hpBar() const { return m_hpBar; }
 
 private:
     void claimHonor(int list, engine::Ref* button);
@@ -79,8 +102,18 @@ private:
     // Closes the box and brings the chosen hero back.
     void completeFuhuo();
 
+    void buildReadouts();
+
     bool counting = false;
     uint8_t paused = 0;
+    engine::LabelAtlas* m_distanceRows[3] = {};
+    engine::Sprite* m_distanceUnits[3] = {};
+    engine::LabelAtlas* m_coinLabel = nullptr;
+    FlickerProgressBar* m_hpBar = nullptr;
+    engine::LabelAtlas* m_thousandPopup = nullptr;
+    engine::LabelAtlas* m_shockwaveCount = nullptr;
+    engine::MenuItemSprite* m_potionButton = nullptr;
+    DT* m_countdown = nullptr;
     engine::Menu* m_hudMenu = nullptr;
     engine::Node* m_pauseLayer = nullptr;
     engine::Menu* m_pauseMenu = nullptr;

@@ -1,0 +1,86 @@
+// The HUD's readouts on a running battle: the distance rows, the health bar, the run coins and
+// the heal potion.
+#include "BattleEndFixture.h"
+#include "FlickerProgressBar.h"
+#include "ResourceManager.h"
+#include "UiLayer.h"
+#include "UserInfo.h"
+#include "engine/label/LabelAtlas.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprite/Sprite.h"
+
+namespace {
+
+class Hud : public BattleEnd {
+protected:
+    // The unit picture a row shows, or "" when hidden.
+    std::string unit(int row) {
+        engine::Sprite* sprite = hud()->distanceUnit(row);
+        if (!sprite->isVisible()) return "";
+        for (const char* key : {"num_yi", "num_wan", "num_mi"}) {
+            const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
+            if (sprite->getTexture() == engine::TextureCache::getInstance()->addImage(file)) return key;
+        }
+        return "?";
+    }
+};
+
+TEST_F(Hud, TheDistanceShowsInRowsOfYiWanAndMetres) {
+    struct Case {
+        int d;
+        std::vector<std::string> rows, units;
+    };
+    const Case cases[] = {
+        {12345, {"1", "2345", ""}, {"num_wan", "num_mi", ""}},
+        {9999, {"9999", "", ""}, {"num_mi", "", ""}},
+        {100000000, {"10000", "0", ""}, {"num_wan", "num_mi", ""}},
+        {100000001, {"1", "0", "1"}, {"num_yi", "num_wan", "num_mi"}},
+    };
+    startSavedBattle("1");
+    run(1);
+    for (const Case& c : cases) {
+        hud()->viewTitleRecord(c.d);
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(hud()->distanceRow(row)->getString(), c.rows[row]) << c.d << " row " << row;
+            EXPECT_EQ(unit(row), c.units[row]) << c.d << " row " << row;
+        }
+    }
+}
+
+TEST_F(Hud, TheHealthBarFollowsTheHitsAndTheRevive) {
+    startSavedBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    const int full = data().get_BattleHp();
+    hud()->updatesHp(full / 4);
+    EXPECT_FLOAT_EQ(hud()->hpBar()->getPercentage(), static_cast<float>(full / 4 * 100 / full));
+    hud()->recoveHp();
+    EXPECT_FLOAT_EQ(hud()->hpBar()->getPercentage(), 100);
+}
+
+TEST_F(Hud, ThePotionRefillsOncePerRun) {
+    startSavedBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    UserInfo::GetInstance()->item6 = 2;
+    const int full = data().get_BattleHp();
+    data().set_BattleHp(10);
+    hud()->useHfhp(nullptr);
+    EXPECT_EQ(data().get_BattleHp(), full);
+    EXPECT_EQ(UserInfo::GetInstance()->item6, 1);
+    EXPECT_EQ(data().potionAvailable, 0);
+    EXPECT_FLOAT_EQ(hud()->hpBar()->getPercentage(), 100);
+    data().set_BattleHp(10);
+    hud()->useHfhp(nullptr);
+    EXPECT_EQ(data().get_BattleHp(), 10) << "one potion per run";
+    EXPECT_EQ(UserInfo::GetInstance()->item6, 1);
+}
+
+TEST_F(Hud, CoinsAddToTheRunAndShow) {
+    startSavedBattle("1");
+    run(1);
+    hud()->incCoin(1);
+    hud()->incCoin(15);
+    EXPECT_EQ(data().runCoins, 16);
+    EXPECT_EQ(hud()->coinLabel()->getString(), "16");
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
 #include "MyLayer.h"
+#include "PropLayer.h"
 #include "SceneManager.h"
 #include "ScreenSize.h"
 #include "StoneObj.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float kSteering = 1.8f;
 constexpr double kFlingSpeed = 200;
 constexpr float kLaserReach = 60;
+constexpr int kTreasureEnemy = 1003;
 
 // The live objects of a list, each held for the pass: a removal (even of later objects)
 // neither frees nor skips anything, and an object already taken off the list is passed over.
@@ -162,7 +164,9 @@ void TouchLayer::initM(float) {
 }
 
 void TouchLayer::refresh(float) {
-    if (enemyLayer && myLayer) refresh_enemy_buttle();
+    if (!enemyLayer || !myLayer) return;
+    refresh_enemy_buttle();
+    refresh_prop();
 }
 
 void TouchLayer::refresh_ui(float) {
@@ -222,6 +226,13 @@ void TouchLayer::killEnemy(EnemyObj* enemy) {
     ++kills;
     disEnemyObj(enemy, true);
     enemy->Die();
+    const int x = static_cast<int>(enemy->getPositionX()), y = static_cast<int>(enemy->getPositionY());
+    if (enemy->type == kTreasureEnemy)
+        dropPropSp(x, y);
+    else if (bossTime)
+        propLayer->Create(1, x, y);
+    else
+        dropProp(x, y);
 }
 
 void TouchLayer::disBulletObj(BulletObj* bullet) {

@@ -10,6 +10,7 @@ class EnemyLayer;
 class EnemyObj;
 class MyLayer;
 class PropLayer;
+class PropObj;
 class StoneObj;
 class UiLayer;
 namespace engine {
@@ -37,6 +38,13 @@ public:
     void refresh_ui(float);
     void refresh_enemy_buttle();
     void hitMe(int damage);
+    // Drops: one random drop of a kill; the 70 coins of a treasure enemy; the pickup pass of
+    // every frame; a drop leaving the list (flying to the hero first under the magnet).
+    void dropProp(int x, int y);
+    void dropPropSp(int x, int y);
+    void refresh_prop();
+    void disPropObj(PropObj* drop, bool noFly);
+    void disPropObj2(engine::Node* drop);
     void creatWudi(float seconds);
     void endWudi(float);
     void fuhuo(float);

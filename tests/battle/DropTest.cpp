@@ -1,0 +1,94 @@
+// Drops on a running battle: what kills throw, the coins the hero picks up, the magnet's catch,
+// drops lost below the screen, and the pool taking each drop back once.
+#include "BattleCfg.h"
+#include "BattleEndFixture.h"
+#include "MyLayer.h"
+#include "PropLayer.h"
+#include "PropObj.h"
+#include "TouchLayer.h"
+#include "TowerObj.h"
+#include "UiLayer.h"
+#include "engine/base/Array.h"
+
+#include <map>
+
+namespace {
+
+class Drops : public BattleEnd {
+protected:
+    void SetUp() override {
+        BattleEnd::SetUp();
+        startSavedBattle("1");
+        ASSERT_GT(runUntilHeroPlaced(), 0);
+        player()->endBullet();
+    }
+    PropLayer* props() const { return scene()->propLayer(); }
+    engine::Array& list() const { return *data().propList; }
+    std::map<int, int> kindsOnScreen() const {
+        std::map<int, int> kinds;
+        for (engine::Ref* object : list()) ++kinds[static_cast<PropObj*>(object)->kind];
+        return kinds;
+    }
+};
+
+TEST_F(Drops, TheOpeningStretchDropsOneSprintAtATime) {
+    // Kills far above the hero, so that nothing is picked up.
+    for (int kill = 0; kill < 100; ++kill) touch()->dropProp(240, 700);
+    std::map<int, int> kinds = kindsOnScreen();
+    EXPECT_EQ(kinds[2], 1) << "one sprint drop on screen at most";
+    EXPECT_EQ(BattleCfg::ItemStat_speedup, 1);
+    int coins = 0;
+    for (const auto& [kind, count] : kinds) coins += PropObj::coinsOf(kind) > 0 ? count : 0;
+    EXPECT_EQ(coins + 1, static_cast<int>(list().count()));
+    EXPECT_LT(coins, 30) << "coins and bundles are rare before 1000 m of map 1";
+
+    run(56 * 2);  // every drop has fallen off the screen
+    EXPECT_EQ(list().count(), 0u);
+    EXPECT_EQ(BattleCfg::ItemStat_speedup, 0);
+    for (int kill = 0; kill < 10; ++kill) touch()->dropProp(240, 700);
+    EXPECT_EQ(kindsOnScreen()[2], 1) << "a sprint can drop again";
+}
+
+TEST_F(Drops, ATreasureEnemyGivesSeventyCoinsInTenDrops) {
+    touch()->dropPropSp(240, 700);
+    ASSERT_EQ(list().count(), 10u);
+    int coins = 0;
+    for (engine::Ref* object : list()) coins += PropObj::coinsOf(static_cast<PropObj*>(object)->kind);
+    EXPECT_EQ(coins, 70);
+}
+
+TEST_F(Drops, TheHeroPicksUpCoinsAndThePoolTakesThemBack) {
+    const engine::Vec2 at = hero()->getPosition();
+    props()->Create(12, static_cast<int>(at.x), static_cast<int>(at.y));
+    run(1);
+    EXPECT_EQ(data().runCoins, 15);
+    EXPECT_EQ(list().count(), 0u);
+    EXPECT_EQ(props()->pooledCount(), 1u);
+    props()->Create(1, 240, 700);
+    EXPECT_EQ(props()->pooledCount(), 0u) << "the pooled drop is used again";
+}
+
+TEST_F(Drops, UnderTheMagnetACoinInTheLowerHalfFliesToTheHero) {
+    BattleCfg::MyStat_xiprop = 1;
+    PropObj* drop = props()->Create(1, 30, 300);
+    run(1);
+    EXPECT_EQ(data().runCoins, 1);
+    EXPECT_EQ(list().count(), 0u);
+    EXPECT_EQ(drop->getParent(), props()) << "still flying to the hero";
+    run(13);
+    EXPECT_EQ(props()->pooledCount(), 1u);
+    BattleCfg::MyStat_xiprop = 0;
+}
+
+TEST_F(Drops, ADropReturnedTwiceIsPooledOnce) {
+    PropObj* drop = props()->Create(1, 240, 700);
+    touch()->disPropObj(drop, true);
+    touch()->disPropObj(drop, true);
+    EXPECT_EQ(props()->pooledCount(), 1u);
+    PropObj* first = props()->Create(1, 240, 700);
+    PropObj* second = props()->Create(1, 240, 700);
+    EXPECT_EQ(first, drop);
+    EXPECT_NE(second, drop) << "one node never gets two parents";
+}
+
+}  // namespace

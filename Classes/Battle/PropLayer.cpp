@@ -1,12 +1,18 @@
 #include "PropLayer.h"
 
 #include "PropObj.h"
+#include "ScoreObj.h"
+#include "ScreenSize.h"
+#include "SpAnim.h"
 #include "battle_data.h"
 #include "engine/base/Array.h"
+
+#include <cstdlib>
 
 namespace {
 
 constexpr int kDropPool = 3;
+constexpr int kScorePool = 4;
 
 }  // namespace
 
@@ -27,4 +33,29 @@ void PropLayer::removeProp(PropObj* drop) {
     drop->stopAllActions();
     m_pool.addObject(drop, kDropPool);
     drop->removeFromParentAndCleanup(true);
+}
+
+void PropLayer::ShowScore(int kind, int x, int y) {
+    if (PropObj::coinsOf(kind) == 0) return;
+    ScoreObj* popup = m_scorePool.dequeueResuableObjectWithIdentifier(kScorePool);
+    if (!popup) popup = ScoreObj::create();
+    popup->CreateScore(kind);
+    if (kind == 1) {
+        popup->setPosition(engine::Vec2(60, static_cast<float>(SCREEN_HIGH) - 83.3f));
+    } else {
+        const float px = static_cast<float>(x + lrand48() % 201 - 100);
+        const float py = static_cast<float>(y + lrand48() % 161 - 80);
+        popup->setPosition(engine::Vec2(px, py));
+    }
+    popup->fadeOut();
+    SpAnim::popType6(popup, 0);
+    addChild(popup, 11);
+    battle_data::getInstance()->scoreList->addObject(popup);
+}
+
+void PropLayer::removeScore(ScoreObj* popup) {
+    engine::RefPtr<ScoreObj> keep(popup);
+    popup->stopAllActions();
+    m_scorePool.addObject(popup, kScorePool);
+    popup->removeFromParentAndCleanup(true);
 }

@@ -3,8 +3,9 @@
 #include "engine/scene/Layer.h"
 
 class PropObj;
+class ScoreObj;
 
-// The layer of the drops, recycled through its pool (id 3).
+// The layer of the drops and the pick-up pop-ups, recycled through their pools (ids 3 and 4).
 class PropLayer : public engine::Layer {
 public:
     static PropLayer* create() { return engine::createObject<PropLayer>(); }
@@ -19,7 +20,13 @@ public:
     // Back into the pool, then off the screen.
     void removeProp(PropObj* drop);
     std::size_t pooledCount() const { return m_pool.freeCount(); }
+    // The pop-up of a picked-up coin (at the top left) or bundle (near the hero, at x, y); power-up
+    // kinds show none here. It joins the battle's pop-up list.
+    void ShowScore(int kind, int x, int y);
+    void removeScore(ScoreObj* popup);
+    std::size_t pooledScoreCount() const { return m_scorePool.freeCount(); }
 
 private:
     ObjectPool<int, PropObj*> m_pool;
+    ObjectPool<int, ScoreObj*> m_scorePool;
 };

@@ -6,6 +6,7 @@
 #include "PropLayer.h"
 #include "PropObj.h"
 #include "QKSoundManager.h"
+#include "ScoreObj.h"
 #include "ScreenSize.h"
 #include "TowerObj.h"
 #include "UiLayer.h"
@@ -97,6 +98,7 @@ void TouchLayer::refresh_prop() {
         if (dead || !hero) continue;
         const engine::Rect reach = BattleCfg::MyStat_xiprop ? engine::Rect(0, 0, w, h / 2) : hero->boundingBox();
         if (!reach.intersectsRect(drop->boundingBox())) continue;
+        propLayer->ShowScore(drop->kind, static_cast<int>(hero->getPositionX()), static_cast<int>(hero->getPositionY()));
         if (const int coins = PropObj::coinsOf(drop->kind)) {
             uiLayer->incCoin(coins);
             QKSoundManager::sharedManager()->playGetCoin();
@@ -104,6 +106,14 @@ void TouchLayer::refresh_prop() {
         }
         // Power-ups are taken by their effects, which come with the power-up layer; until then
         // they fall past the hero.
+    }
+    engine::Array* popups = battle_data::getInstance()->scoreList;
+    std::vector<engine::RefPtr<ScoreObj>> shown;
+    for (engine::Ref* object : *popups) shown.emplace_back(static_cast<ScoreObj*>(object));
+    for (const auto& popup : shown) {
+        if (popup->getPositionY() <= h) continue;
+        popups->removeObject(popup.get());
+        propLayer->removeScore(popup.get());
     }
 }
 

@@ -5,10 +5,12 @@
 #include "MyLayer.h"
 #include "PropLayer.h"
 #include "PropObj.h"
+#include "ScoreObj.h"
 #include "TouchLayer.h"
 #include "TowerObj.h"
 #include "UiLayer.h"
 #include "engine/base/Array.h"
+#include "engine/sprite/Sprite.h"
 
 #include <map>
 
@@ -66,6 +68,21 @@ TEST_F(Drops, TheHeroPicksUpCoinsAndThePoolTakesThemBack) {
     EXPECT_EQ(props()->pooledCount(), 1u);
     props()->Create(1, 240, 700);
     EXPECT_EQ(props()->pooledCount(), 0u) << "the pooled drop is used again";
+}
+
+TEST_F(Drops, APickupPopsUpRisesOffTheScreenAndIsUsedAgainOpaque) {
+    const engine::Vec2 at = hero()->getPosition();
+    props()->Create(11, static_cast<int>(at.x), static_cast<int>(at.y));
+    run(1);
+    ASSERT_EQ(data().scoreList->count(), 1u);
+    auto* popup = static_cast<ScoreObj*>(data().scoreList->objectAtIndex(0));
+    run(56 * 5 + 10);  // it rises above the screen in 5 s
+    EXPECT_EQ(data().scoreList->count(), 0u);
+    EXPECT_EQ(props()->pooledScoreCount(), 1u);
+    props()->ShowScore(1, 0, 0);
+    ASSERT_EQ(data().scoreList->objectAtIndex(0), popup) << "the pooled pop-up";
+    for (const auto& child : popup->getChildren().front()->getChildren())
+        EXPECT_EQ(static_cast<engine::Sprite*>(child.get())->getOpacity(), 255);
 }
 
 TEST_F(Drops, UnderTheMagnetACoinInTheLowerHalfFliesToTheHero) {

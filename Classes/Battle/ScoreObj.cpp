@@ -1,0 +1,54 @@
+#include "ScoreObj.h"
+
+#include "BattleArt.h"
+#include "ResourceManager.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/sprite/Sprite.h"
+
+namespace {
+
+const char* amountKey(int kind) {
+    switch (kind) {
+        case 11: return "get_gb_10";
+        case 12: return "get_gb_15";
+        case 13: return "get_gb_20";
+        case 14: return "get_gb_25";
+        case 15: return "get_gb_30";
+        case 16: return "get_gb_40";
+        default: return "get_gb_1";
+    }
+}
+
+void reskin(engine::Sprite* sprite, const char* key) {
+    const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
+    if (!file.empty()) sprite->initWithFile(file);
+}
+
+}  // namespace
+
+bool ScoreObj::init() {
+    if (!engine::Node::init()) return false;
+    m_holder = engine::Node::create();
+    m_holder->setVisible(false);
+    addChild(m_holder, 10);
+    m_sign = BattleArt::image("get_gb");
+    m_holder->addChild(m_sign, 1);
+    m_amount = BattleArt::image("get_gb_1");
+    m_amount->setPositionX(63.75f);
+    m_holder->addChild(m_amount, 1);
+    return true;
+}
+
+void ScoreObj::CreateScore(int kind) {
+    m_holder->setVisible(true);
+    reskin(m_amount, amountKey(kind));
+    // A reused pop-up comes back from its fade: without this it would stay invisible.
+    for (engine::Sprite* sprite : {m_sign, m_amount}) {
+        sprite->stopAllActions();
+        sprite->setOpacity(255);
+    }
+}
+
+void ScoreObj::fadeOut() {
+    for (engine::Sprite* sprite : {m_sign, m_amount}) sprite->runAction(engine::FadeOut::create(1.0f));
+}

@@ -38,6 +38,15 @@ public:
     // The least of the death visuals: the guns stop and the hero bursts.
     void die();
 
+    // Power-ups picked up from drops; true when the pickup is complete (the drop is used up).
+    // A pickup during a running one starts its full time again.
+    bool doubleatk(int seconds);
+    void doubleatk_end(float);
+    bool xiprop(int seconds);
+    void xiprop_end(float);
+    // The hero's pick-up flash.
+    void showGetProp();
+
     TowerObj* hero() const { return m_hero; }
     std::size_t pooledCount() const { return bulletPool.freeCount(); }
 

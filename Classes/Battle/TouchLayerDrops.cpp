@@ -99,13 +99,28 @@ void TouchLayer::refresh_prop() {
         const engine::Rect reach = BattleCfg::MyStat_xiprop ? engine::Rect(0, 0, w, h / 2) : hero->boundingBox();
         if (!reach.intersectsRect(drop->boundingBox())) continue;
         propLayer->ShowScore(drop->kind, static_cast<int>(hero->getPositionX()), static_cast<int>(hero->getPositionY()));
+        QKSoundManager* sound = QKSoundManager::sharedManager();
         if (const int coins = PropObj::coinsOf(drop->kind)) {
             uiLayer->incCoin(coins);
-            QKSoundManager::sharedManager()->playGetCoin();
+            sound->playGetCoin();
             disPropObj(drop.get(), false);
+        } else if (drop->kind == 3 && !laserOn) {
+            if (myLayer->doubleatk(drop->value)) {
+                sound->playGetItem();
+                disPropObj(drop.get(), false);
+            }
+            BattleCfg::MyStat_doubleatk = 1;
+            BattleCfg::ItemStat_doubleatk = 0;
+        } else if (drop->kind == 4) {
+            if (myLayer->xiprop(drop->value)) {
+                sound->playGetItem();
+                disPropObj(drop.get(), true);
+            }
+            BattleCfg::MyStat_xiprop = 1;
+            BattleCfg::ItemStat_xiprop = 0;
         }
-        // Power-ups are taken by their effects, which come with the power-up layer; until then
-        // they fall past the hero.
+        // The sprint and the laser are taken by effects still to come; until then they stay.
+        myLayer->showGetProp();
     }
     engine::Array* popups = battle_data::getInstance()->scoreList;
     std::vector<engine::RefPtr<ScoreObj>> shown;

@@ -97,6 +97,30 @@ TEST_F(Drops, UnderTheMagnetACoinInTheLowerHalfFliesToTheHero) {
     BattleCfg::MyStat_xiprop = 0;
 }
 
+TEST_F(Drops, DoubleAttackAndMagnetRunTheirTimeFromTheLastPickup) {
+    struct Case {
+        int kind;
+        uint8_t& running;
+        int seconds;
+    };
+    const Case cases[] = {{3, BattleCfg::MyStat_doubleatk, 15}, {4, BattleCfg::MyStat_xiprop, 10}};
+    player()->startBullet();  // the hero's lane stays clear for the whole time
+    for (const Case& c : cases) {
+        const engine::Vec2 at = hero()->getPosition();
+        props()->Create(c.kind, static_cast<int>(at.x), static_cast<int>(at.y));
+        run(1);
+        EXPECT_EQ(c.running, 1) << c.kind;
+        EXPECT_EQ(list().count(), 0u) << c.kind;
+        run(56 * (c.seconds - 2));
+        props()->Create(c.kind, static_cast<int>(hero()->getPositionX()), static_cast<int>(hero()->getPositionY()));
+        run(1);
+        run(56 * (c.seconds - 1));
+        EXPECT_EQ(c.running, 1) << c.kind << ": the second pickup's full time";
+        run(56 * 2);
+        EXPECT_EQ(c.running, 0) << c.kind;
+    }
+}
+
 TEST_F(Drops, ADropReturnedTwiceIsPooledOnce) {
     PropObj* drop = props()->Create(1, 240, 700);
     touch()->disPropObj(drop, true);

@@ -49,6 +49,7 @@ void MyLayer::onEnter() { engine::Layer::onEnter(); }
 void MyLayer::onExit() {
     engine::Layer::onExit();
     m_hero = nullptr;
+    m_recordBanner = nullptr;
     bulletList = nullptr;
     pet1Kind = pet2Kind = 0;
     BattleCfg::clearPowerUps();
@@ -133,6 +134,10 @@ void MyLayer::bulletFly(float) {
     for (engine::Ref* object : bulletList->data()) {
         auto* bullet = static_cast<BulletObj*>(object);
         bullet->setPositionY(bullet->getPositionY() + kShotStep);
+    }
+    if (m_recordBanner) {
+        m_recordBanner->setPositionY(m_recordBanner->getPositionY() - (BattleCfg::MyStat_speedup ? 20.825f : 4.165f));
+        if (m_recordBanner->getPositionY() < -100) clearnRecordLayer();
     }
 }
 

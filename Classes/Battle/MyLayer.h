@@ -46,6 +46,10 @@ public:
     void xiprop_end(float);
     // The hero's pick-up flash.
     void showGetProp();
+    // The banner with the next map's start distance, flying down the screen with the shots.
+    void createRecorde(int nextMapStart);
+    void clearnRecordLayer();
+    engine::Node* recordBanner() const { return m_recordBanner; }
 
     TowerObj* hero() const { return m_hero; }
     std::size_t pooledCount() const { return bulletPool.freeCount(); }
@@ -64,4 +68,5 @@ private:
     engine::Array* bulletList = nullptr;
     TowerObj* m_hero = nullptr;
     engine::Sprite* clearScreen = nullptr;
+    engine::Node* m_recordBanner = nullptr;
 };

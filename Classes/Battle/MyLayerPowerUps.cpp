@@ -1,8 +1,14 @@
-// The player layer's power-ups from drops: the double attack and the magnet.
+// The player layer's power-ups from drops (the double attack and the magnet) and the banner
+// of the next map's start.
 #include "MyLayer.h"
 
+#include "BattleArt.h"
 #include "BattleCfg.h"
+#include "ScreenSize.h"
 #include "TowerObj.h"
+#include "Utility.h"
+#include "engine/label/LabelAtlas.h"
+#include "engine/sprite/Sprite.h"
 
 bool MyLayer::doubleatk(int seconds) {
     unschedule(schedule_selector(MyLayer::doubleatk_end));
@@ -26,4 +32,23 @@ void MyLayer::xiprop_end(float) {
 
 void MyLayer::showGetProp() {
     if (m_hero) m_hero->getPropSp();
+}
+
+void MyLayer::createRecorde(int nextMapStart) {
+    engine::Node* banner = engine::Node::create();
+    banner->setPosition(engine::Vec2(static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH) + 41.65f));
+    addChild(banner, 1);
+    m_recordBanner = banner;
+    BattleArt::place(banner, BattleArt::image("record_bg"), {0, 0}, 1);
+    if (engine::LabelAtlas* start = BattleArt::digits(Utility::intToString(nextMapStart), "fuhuo_numtp", 34, 43, '0')) {
+        start->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        BattleArt::place(banner, start, {0, -8.33f}, 1);
+    }
+    BattleArt::place(banner, BattleArt::image("fuhuo_m"), {142.5f, -16.66f}, 1);
+}
+
+void MyLayer::clearnRecordLayer() {
+    if (!m_recordBanner) return;
+    m_recordBanner->removeFromParentAndCleanup(true);
+    m_recordBanner = nullptr;
 }

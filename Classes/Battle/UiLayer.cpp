@@ -4,6 +4,7 @@
 #include "BattleScene.h"
 #include "ConfigManager.h"
 #include "EnemyLayer.h"
+#include "MyLayer.h"
 #include "SceneManager.h"
 #include "ScreenSize.h"
 #include "UserInfo.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int kWavesStopBefore = 380;
+constexpr int kBannerBefore = 90;
 
 }  // namespace
 
@@ -70,6 +72,7 @@ void UiLayer::updateRecord(int reached) {
     const int nextMap = ConfigManager::GetInstance()->getMapValue(user->recodeLevel + 1);
     BattleScene* scene = SceneManager::getBattleScene();
     if (reached == nextMap - kWavesStopBefore && scene) scene->enemyLayer()->setCreateEnemy(false);
+    if (reached == nextMap - kBannerBefore && scene) scene->myLayer()->createRecorde(nextMap);
     if (reached >= nextMap) {
         if (scene) scene->enemyLayer()->setCreateEnemy(true);
         user->recodeLevel += 1;

@@ -2,6 +2,7 @@
 // app, and the maps the distance passes.
 #include "BattleEndFixture.h"
 #include "EnemyLayer.h"
+#include "MyLayer.h"
 #include "SceneManager.h"
 #include "UiLayer.h"
 #include "UserInfo.h"
@@ -102,6 +103,13 @@ TEST_F(Pause, WavesStopBeforeTheNextMapAndTheNextMapBegins) {
     ASSERT_TRUE(runUntilDistance(120));
     const int waves = enemies()->getWaveNumber();
     EXPECT_GT(waves, 0);
+    ASSERT_TRUE(runUntilDistance(400));
+    EXPECT_EQ(player()->recordBanner(), nullptr);
+    ASSERT_TRUE(runUntilDistance(410));
+    ASSERT_NE(player()->recordBanner(), nullptr) << "90 m before map 2";
+    const float bannerY = player()->recordBanner()->getPositionY();
+    run(10);
+    EXPECT_NEAR(player()->recordBanner()->getPositionY(), bannerY - 41.65f, 0.01f) << "4.165 a frame";
     ASSERT_TRUE(runUntilDistance(490));
     EXPECT_EQ(enemies()->getWaveNumber(), waves) << "none from 380 m before map 2";
     EXPECT_EQ(UserInfo::GetInstance()->recodeLevel, 1);

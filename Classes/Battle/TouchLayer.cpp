@@ -31,6 +31,7 @@ namespace {
 constexpr float kSteering = 1.8f;
 constexpr double kFlingSpeed = 200;
 constexpr float kLaserReach = 60;
+constexpr int kLineClearEnemy = 1001;
 constexpr int kTreasureEnemy = 1003;
 
 // The live objects of a list, each held for the pass: a removal (even of later objects)
@@ -223,10 +224,15 @@ void TouchLayer::refresh_enemy_buttle() {
 }
 
 void TouchLayer::killEnemy(EnemyObj* enemy) {
+    const int x = static_cast<int>(enemy->getPositionX()), y = static_cast<int>(enemy->getPositionY());
+    // The line clearer ends its own wave and every older one, itself included.
+    if (enemy->type == kLineClearEnemy) {
+        disLineEnemy(enemy->waveNumber, 0, x);
+        return;
+    }
     ++kills;
     disEnemyObj(enemy, true);
     enemy->Die();
-    const int x = static_cast<int>(enemy->getPositionX()), y = static_cast<int>(enemy->getPositionY());
     if (enemy->type == kTreasureEnemy)
         dropPropSp(x, y);
     else if (bossTime)

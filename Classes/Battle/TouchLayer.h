@@ -42,6 +42,8 @@ public:
     // every frame; a drop leaving the list (flying to the hero first under the magnet).
     void dropProp(int x, int y);
     void dropPropSp(int x, int y);
+    // Every enemy of the wave or an older one dies with a drop roll; one line-clear flash.
+    void disLineEnemy(int wave, int y, int x);
     void refresh_prop();
     void disPropObj(PropObj* drop, bool noFly);
     void disPropObj2(engine::Node* drop);

@@ -2,6 +2,8 @@
 #include "TouchLayer.h"
 
 #include "BattleCfg.h"
+#include "EnemyLayer.h"
+#include "EnemyObj.h"
 #include "MyLayer.h"
 #include "PropLayer.h"
 #include "PropObj.h"
@@ -80,6 +82,23 @@ void TouchLayer::dropProp(int x, int y) {
 
 void TouchLayer::dropPropSp(int x, int y) {
     for (int kind : {1, 1, 1, 1, 1, 11, 11, 11, 12, 13}) propLayer->Create(kind, x, y);
+}
+
+void TouchLayer::disLineEnemy(int wave, int y, int x) {
+    std::vector<engine::RefPtr<EnemyObj>> cleared;
+    for (engine::Ref* object : *enemyList) {
+        auto* enemy = static_cast<EnemyObj*>(object);
+        if (enemy->waveNumber <= wave) cleared.emplace_back(enemy);
+    }
+    int lastY = y;
+    for (const auto& enemy : cleared) {
+        ++kills;
+        lastY = static_cast<int>(enemy->getPositionY());
+        disEnemyObj(enemy.get(), true);
+        enemy->Die();
+        dropProp(static_cast<int>(enemy->getPositionX()), lastY);
+    }
+    enemyLayer->createBoomSp_1(lastY, x);
 }
 
 void TouchLayer::refresh_prop() {

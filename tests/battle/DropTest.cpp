@@ -2,6 +2,8 @@
 // drops lost below the screen, and the pool taking each drop back once.
 #include "BattleCfg.h"
 #include "BattleEndFixture.h"
+#include "EnemyLayer.h"
+#include "EnemyObj.h"
 #include "MyLayer.h"
 #include "PropLayer.h"
 #include "PropObj.h"
@@ -13,6 +15,7 @@
 #include "engine/sprite/Sprite.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -119,6 +122,27 @@ TEST_F(Drops, DoubleAttackAndMagnetRunTheirTimeFromTheLastPickup) {
         run(56 * 2);
         EXPECT_EQ(c.running, 0) << c.kind;
     }
+}
+
+TEST_F(Drops, ALineClearerEndsItsWaveAndEveryOlderOne) {
+    for (int frame = 0; frame < 56 * 20 && enemies()->getWaveNumber() < 3; ++frame) run(1);
+    ASSERT_GE(enemies()->getWaveNumber(), 3);
+    std::vector<EnemyObj*> older, newer;
+    EnemyObj* clearer = nullptr;
+    const int wave = enemies()->getWaveNumber() - 2;  // the wave before the latest
+    for (engine::Ref* object : *data().enemyList) {
+        auto* enemy = static_cast<EnemyObj*>(object);
+        (enemy->waveNumber <= wave ? older : newer).push_back(enemy);
+        if (enemy->waveNumber == wave) clearer = enemy;
+    }
+    ASSERT_NE(clearer, nullptr);
+    ASSERT_FALSE(newer.empty());
+    clearer->type = 1001;
+    const int kills = touch()->killCount();
+    touch()->killEnemy(clearer);
+    EXPECT_EQ(touch()->killCount(), kills + static_cast<int>(older.size()));
+    for (EnemyObj* enemy : older) EXPECT_FALSE(data().enemyList->containsObject(enemy));
+    for (EnemyObj* enemy : newer) EXPECT_TRUE(data().enemyList->containsObject(enemy));
 }
 
 TEST_F(Drops, ADropReturnedTwiceIsPooledOnce) {

@@ -46,4 +46,24 @@ TEST(HeadlessBattle, TheSameSeedAndSaveGiveTheSameRun) {
     EXPECT_EQ(a.state["battle"], b.state["battle"]);
 }
 
+// The whole road of a short run: into the battle, the pause button, home from the pause
+// menu, the booking, the result screen; the booked record is in the report and in the save.
+TEST(HeadlessBattle, GoingHomeFromThePauseMenuBooksTheRunAndShowsTheResult) {
+    TempDir dir;
+    testsupport::writeFile(dir.file("home.txt"), "500 tap 435 41.65\n560 tap 240 275.05\n");
+    const GameRun run =
+        runProgram(dir, "--start-scene 3 --bot --seed 3 --frames 700 --script " + dir.file("home.txt"));
+    ASSERT_EQ(run.code, 0) << run.errors;
+    std::vector<int> scenes;
+    for (const Json::Value& entry : run.state["scenes"]) scenes.push_back(entry["id"].asInt());
+    EXPECT_EQ(scenes, (std::vector<int>{1, 5, 3, 10}));
+    const Json::Value& result = run.state["result"];
+    EXPECT_TRUE(result["booked"].asBool());
+    const int distance = result["runDistance"].asInt();
+    EXPECT_GT(distance, 0);
+    EXPECT_EQ(run.state["record"]["recodeHighValue"].asInt(), distance);
+    const std::string saved = testsupport::readFile(dir.file("data/user.xml"));
+    EXPECT_NE(saved.find("<user_RecodeHighValue>" + std::to_string(distance) + "<"), std::string::npos);
+}
+
 }  // namespace

@@ -95,8 +95,13 @@ private:
         }
         const float target = scene->enemyLayer()->getX(safestLane(scene, hero->getPositionX(), hero->getPositionY()));
         const float gap = (target - hero->getPositionX()) / 1.8f;
-        if (std::fabs(gap) < 0.5f) return;
-        fingerX_ += std::fmax(-kFingerStep, std::fmin(kFingerStep, gap));
+        float step = std::fmax(-kFingerStep, std::fmin(kFingerStep, gap));
+        if (std::fabs(gap) < 0.5f) {
+            // A new player's first-drag hint waits for the finger to move, as a player's would.
+            if (!scene->uiLayer()->newerHint()) return;
+            step = 1;
+        }
+        fingerX_ += step;
         view->handleTouch(Phase::Moved, touchId_, {fingerX_, kFingerY});
     }
 

@@ -131,6 +131,7 @@ void TouchLayer::touchMoved(engine::Touch* touch) {
         x = std::fmax(hero->getPositionX() - (lastPoint.x - p.x) * kSteering, 0.0f);
     hero->setPositionX(x);
     lastPoint = p;
+    if (uiLayer) uiLayer->newerEnd();
 }
 
 void TouchLayer::touchEnded(engine::Touch* touch) {

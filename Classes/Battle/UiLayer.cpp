@@ -11,6 +11,7 @@
 #include "battle_data.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/menu/Menu.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/menu/MenuItem.h"
 
 namespace {
@@ -34,7 +35,10 @@ bool UiLayer::init() {
     addChild(m_hudMenu, 110);
     runDT(DT_TYPE_FULL);
     buildReadouts();
-    scheduleOnce(schedule_selector(UiLayer::starRec), 2.0f);
+    if (UserInfo::GetInstance()->newerPending)
+        scheduleOnce(schedule_selector(UiLayer::starNew), 2.0f);
+    else
+        scheduleOnce(schedule_selector(UiLayer::starRec), 2.0f);
     uiTouch(false);
     scheduleOnce(schedule_selector(UiLayer::openUiTouch), 3.0f);
     return true;
@@ -53,6 +57,32 @@ void UiLayer::onExit() {
     paused = 0;
     engine::Layer::onExit();
     release();
+}
+
+void UiLayer::newerStart() {
+    if (m_newerHint) return;
+    if (BattleScene* scene = SceneManager::getBattleScene()) {
+        scene->enemyLayer()->setCreateEnemy(false);
+        scene->enemyLayer()->setCanStone(false);
+    }
+    counting = false;
+    engine::Layer* hint = engine::Layer::create();
+    hint->setPosition(engine::Vec2(static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH / 2)));
+    BattleArt::place(hint, BattleArt::image("newer"), engine::Vec2(0, 0), 1);
+    addChild(hint, 50);
+    m_newerHint = hint;
+}
+
+void UiLayer::newerEnd() {
+    if (!m_newerHint) return;
+    if (BattleScene* scene = SceneManager::getBattleScene()) {
+        scene->enemyLayer()->setCreateEnemy(true);
+        scene->enemyLayer()->setCanStone(true);
+    }
+    counting = true;
+    UserInfo::GetInstance()->newerPending = 0;
+    m_newerHint->removeFromParentAndCleanup(true);
+    m_newerHint = nullptr;
 }
 
 void UiLayer::incRecorde(int metres) {

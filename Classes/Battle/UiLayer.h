@@ -31,6 +31,12 @@ public:
     void setRec(bool on) { counting = on; }
     bool isRec() const { return counting; }
     void starRec(float) { counting = true; }
+    void starNew(float) { newerStart(); }
+    // A new player's first-drag hint: waves, stones and counting wait for the first drag.
+    void newerStart();
+    // The first drag: when the hint shows, it goes and the run starts; otherwise nothing.
+    void newerEnd();
+    engine::Node* newerHint() const { return m_newerHint; }
     // The revive box, when no hero is left to take over; nothing while one is open.
     void createFuhuoLayer();
     // A tap on the box's line-up strip (a dictionary with "x"): the hero of that slot.
@@ -118,6 +124,7 @@ private:
     engine::Node* m_pauseLayer = nullptr;
     engine::Menu* m_pauseMenu = nullptr;
     engine::Node* m_fuhuoBox = nullptr;
+    engine::Node* m_newerHint = nullptr;  // held by this layer while shown
     bool m_fuhuoOpen = false;  // false from the box's closing on
     int m_chosenHero = 0;
     engine::Node* m_honnorBox = nullptr;

@@ -22,8 +22,7 @@ using Phase = TouchDispatcher::Phase;
 
 namespace {
 
-const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255),
-    kBlack(0, 0, 0, 255);
+using namespace testsupport::colors;
 
 class EffectsTest : public testsupport::GLTest<40, 40> {
 protected:

@@ -16,8 +16,7 @@ using testsupport::GLTestContext;
 
 namespace {
 
-const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255),
-    kBlack(0, 0, 0, 255);
+using namespace testsupport::colors;
 
 class SpriteTest : public testsupport::GLTest<32, 32> {
 protected:

@@ -13,7 +13,7 @@ using testsupport::GLTestContext;
 
 namespace {
 
-const Color4B kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255), kBlack(0, 0, 0, 255);
+using namespace testsupport::colors;
 
 // Left half red, right half blue, the top row green.
 Color4B pattern(int x, int y) {

@@ -18,8 +18,7 @@ using testsupport::GLTestContext;
 
 namespace {
 
-const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255),
-    kBlack(0, 0, 0, 255), kYellow(255, 255, 0, 255), kGrey(128, 128, 128, 255);
+using namespace testsupport::colors;
 
 class WidgetTest : public testsupport::GLTest<40, 40> {
 protected:

@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-const Color4B kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255), kBlack(0, 0, 0, 255);
+using namespace testsupport::colors;
 
 class WidgetTest : public testsupport::GLTest<32, 32> {
 protected:
@@ -103,7 +103,6 @@ TEST_F(WidgetTest, OutlinesAreStampedAroundTheSpriteWhichIsLeftAsItWas) {
     root->addChild(stroke);  // centred on (8, 8): covers 4 .. 12
     stroke->getTexture()->setAliasTexParameters();
     testsupport::drawTree(root.get());
-    const Color4B kGreen(0, 255, 0, 255);
     EXPECT_EQ(pixel(8, 8), kGreen);  // the middle, under every stamp
     EXPECT_EQ(pixel(4, 8), kGreen);  // the left edge, from the stamp moved left
     EXPECT_EQ(pixel(4, 4), kBlack);  // the corner is out of reach of a round outline

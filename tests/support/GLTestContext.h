@@ -12,6 +12,12 @@ class Node;
 
 namespace testsupport {
 
+// The colours pixel probes compare with.
+namespace colors {
+constexpr engine::Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255),
+    kWhite(255, 255, 255, 255), kBlack(0, 0, 0, 255), kYellow(255, 255, 0, 255), kGrey(128, 128, 128, 255);
+}  // namespace colors
+
 // Pixel tests draw into the process's headless GL context (Mesa surfaceless EGL): a small
 // area at the origin of its pbuffer, with a projection of exactly that many points, so one
 // point is one pixel and (x, y) counts from the bottom-left.

@@ -35,11 +35,21 @@ void PropLayer::removeProp(PropObj* drop) {
     drop->removeFromParentAndCleanup(true);
 }
 
-void PropLayer::ShowScore(int kind, int x, int y) {
-    if (PropObj::coinsOf(kind) == 0) return;
+ScoreObj* PropLayer::takeScore(int kind) {
     ScoreObj* popup = m_scorePool.dequeueResuableObjectWithIdentifier(kScorePool);
     if (!popup) popup = ScoreObj::create();
     popup->CreateScore(kind);
+    return popup;
+}
+
+void PropLayer::showPopup(ScoreObj* popup) {
+    addChild(popup, 11);
+    battle_data::getInstance()->scoreList->addObject(popup);
+}
+
+void PropLayer::ShowScore(int kind, int x, int y) {
+    if (PropObj::coinsOf(kind) == 0) return;
+    ScoreObj* popup = takeScore(kind);
     if (kind == 1) {
         popup->setPosition(engine::Vec2(60, static_cast<float>(SCREEN_HIGH) - 83.3f));
     } else {
@@ -47,10 +57,18 @@ void PropLayer::ShowScore(int kind, int x, int y) {
         const float py = static_cast<float>(y + lrand48() % 161 - 80);
         popup->setPosition(engine::Vec2(px, py));
     }
-    popup->fadeOut();
+    popup->fadeOut(0);
     SpAnim::popType6(popup, 0);
-    addChild(popup, 11);
-    battle_data::getInstance()->scoreList->addObject(popup);
+    showPopup(popup);
+}
+
+void PropLayer::ShowProp(int kind) {
+    ScoreObj* popup = takeScore(kind);
+    const float y = static_cast<float>(SCREEN_HIGH / 2) + static_cast<float>(lrand48() % 101 + 100) * 0.833f;
+    popup->setPosition(engine::Vec2(static_cast<float>(SCREEN_WIDTH + 150), y));
+    popup->fadeOut(1);
+    SpAnim::popType7(popup, 0);
+    showPopup(popup);
 }
 
 void PropLayer::removeScore(ScoreObj* popup) {

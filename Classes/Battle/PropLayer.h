@@ -23,10 +23,16 @@ public:
     // The pop-up of a picked-up coin (at the top left) or bundle (near the hero, at x, y); power-up
     // kinds show none here. It joins the battle's pop-up list.
     void ShowScore(int kind, int x, int y);
+    // The banner of a power-up kind (2 to 5), sliding in from the right at a random height, then
+    // out to the left, where it stays faded out. It joins the battle's pop-up list.
+    void ShowProp(int kind);
     void removeScore(ScoreObj* popup);
     std::size_t pooledScoreCount() const { return m_scorePool.freeCount(); }
 
 private:
+    ScoreObj* takeScore(int kind);
+    void showPopup(ScoreObj* popup);
+
     ObjectPool<int, PropObj*> m_pool;
     ObjectPool<int, ScoreObj*> m_scorePool;
 };

@@ -2,6 +2,7 @@
 
 #include "BattleArt.h"
 #include "ResourceManager.h"
+#include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/sprite/Sprite.h"
 
@@ -19,7 +20,7 @@ const char* amountKey(int kind) {
     }
 }
 
-void reskin(engine::Sprite* sprite, const char* key) {
+void reskin(engine::Sprite* sprite, const std::string& key) {
     const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
     if (!file.empty()) sprite->initWithFile(file);
 }
@@ -41,7 +42,10 @@ bool ScoreObj::init() {
 
 void ScoreObj::CreateScore(int kind) {
     m_holder->setVisible(true);
-    reskin(m_amount, amountKey(kind));
+    const bool powerUp = kind >= 2 && kind <= 5;
+    reskin(m_sign, powerUp ? "itt_" + std::to_string(kind) : std::string("get_gb"));
+    m_amount->setVisible(!powerUp);
+    if (!powerUp) reskin(m_amount, amountKey(kind));
     // A reused pop-up comes back from its fade: without this it would stay invisible.
     for (engine::Sprite* sprite : {m_sign, m_amount}) {
         sprite->stopAllActions();
@@ -49,6 +53,9 @@ void ScoreObj::CreateScore(int kind) {
     }
 }
 
-void ScoreObj::fadeOut() {
-    for (engine::Sprite* sprite : {m_sign, m_amount}) sprite->runAction(engine::FadeOut::create(1.0f));
+void ScoreObj::fadeOut(float delay) {
+    for (engine::Sprite* sprite : {m_sign, m_amount}) {
+        engine::FiniteTimeAction* fade = engine::FadeOut::create(1.0f);
+        sprite->runAction(delay > 0 ? engine::Sequence::create({engine::DelayTime::create(delay), fade}) : fade);
+    }
 }

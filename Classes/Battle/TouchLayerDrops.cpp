@@ -128,6 +128,7 @@ void TouchLayer::refresh_prop() {
                 sound->playGetItem();
                 disPropObj(drop.get(), false);
             }
+            propLayer->ShowProp(3);
             BattleCfg::MyStat_doubleatk = 1;
             BattleCfg::ItemStat_doubleatk = 0;
         } else if (drop->kind == 4) {
@@ -135,6 +136,7 @@ void TouchLayer::refresh_prop() {
                 sound->playGetItem();
                 disPropObj(drop.get(), true);
             }
+            propLayer->ShowProp(4);
             BattleCfg::MyStat_xiprop = 1;
             BattleCfg::ItemStat_xiprop = 0;
         }

@@ -98,6 +98,12 @@ void BattleScene::pauseAll() {
 }
 
 void BattleScene::resumeAll() {
+    // A first-use tutorial holds the battle until its OK, whatever resumes it meanwhile (the
+    // pause menu, the shockwave offer): the pickup pass would take its drop a second time.
+    if (m_myLayer->isFirstOpen()) {
+        m_myLayer->resumeSchedulerAndActions();
+        return;
+    }
     setRunning({m_backgroundLayer, m_myLayer, m_enemyLayer, m_uiLayer, m_touchLayer, m_propLayer}, true);
 }
 
@@ -106,6 +112,11 @@ void BattleScene::getPropPauseAll() {
 }
 
 void BattleScene::getPropResumeAll() {
+    // A tutorial closed under the pause menu leaves the battle to the menu's "go on".
+    if (m_uiLayer->isPaused()) {
+        m_uiLayer->resumeSchedulerAndActions();
+        return;
+    }
     setRunning({m_backgroundLayer, m_enemyLayer, m_uiLayer, m_touchLayer, m_propLayer}, true);
 }
 

@@ -6,6 +6,7 @@
 #include "BulletObj.h"
 #include "DataManager.h"
 #include "FlickerSprite.h"
+#include "PropObj.h"
 #include "QKSoundManager.h"
 #include "SceneManager.h"
 #include "ScreenSize.h"
@@ -39,6 +40,9 @@ bool MyLayer::init() {
     if (!engine::Layer::init()) return false;
     laserOn = 0;
     bulletList = battle_data::getInstance()->bulletList;
+    firstPictures = engine::Array::create();
+    firstPictures->addObject(BattleArt::image("newplayer_mb"));
+    firstPictures->addObject(BattleArt::image("newplayer_js_bg"));
     schedule(schedule_selector(MyLayer::init_l), 0.1f);
     schedule(schedule_selector(MyLayer::bulletFly));
     return true;
@@ -52,6 +56,13 @@ void MyLayer::onExit() {
     m_recordBanner = nullptr;
     bulletList = nullptr;
     pet1Kind = pet2Kind = 0;
+    for (int k = 0; k < 4; ++k) {
+        firstSeconds[k] = 0;
+        firstDrop[k] = nullptr;
+    }
+    m_firstLayer = nullptr;
+    firstOpen = 0;
+    firstPictures = nullptr;
     BattleCfg::clearPowerUps();
     release();
 }

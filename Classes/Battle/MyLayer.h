@@ -7,6 +7,7 @@
 #include <optional>
 
 class BulletObj;
+class PropObj;
 class TowerObj;
 namespace engine {
 class Array;
@@ -38,12 +39,32 @@ public:
     // The least of the death visuals: the guns stop and the hero bursts.
     void die();
 
-    // Power-ups picked up from drops; true when the pickup is complete (the drop is used up).
-    // A pickup during a running one starts its full time again.
-    bool doubleatk(int seconds);
+    // Power-ups picked up from drops (or, for the laser, fired from the stock with no drop);
+    // true when the pickup is complete (the drop is used up), false when it opened the kind's
+    // first-use tutorial instead. A pickup during a running one starts its full time again.
+    bool doubleatk(int seconds, PropObj* drop);
     void doubleatk_end(float);
-    bool xiprop(int seconds);
+    bool xiprop(int seconds, PropObj* drop);
     void xiprop_end(float);
+    // The shockwave: enemies in the hero's lane die, no stones, guns silent, the background
+    // shakes. Refused (still true) while a laser or a sprint runs.
+    bool laser(int seconds, PropObj* drop);
+    void laser_end(float);
+
+    // The first pickup of a kind (2 sprint, 3 double attack, 4 magnet, 5 shockwave) in the
+    // player's life stops the battle, all but this layer, with the kind's tutorial box; its OK
+    // runs the effect for the seconds kept here. True when the tutorial opened: the effect
+    // function then reports false at once. While one is open no other opens.
+    bool startFirstUse(int kind, int seconds, PropObj* drop);
+    void openFirstLayer(const engine::Vec2& at, int kind);
+    // The tutorial's OK (the button's tag is the kind).
+    void closeFirstLayer(engine::Ref* button);
+    void speed_up_first(float);
+    void double_s_first(float);
+    void xi_prop_first(float);
+    void jgb_prop_first(float);
+    bool isFirstOpen() const { return firstOpen != 0; }
+    engine::Node* firstLayer() const { return m_firstLayer; }
     // The hero's pick-up flash.
     void showGetProp();
     // The banner with the next map's start distance, flying down the screen with the shots.
@@ -57,6 +78,9 @@ public:
     uint8_t laserOn = 0;
 
 private:
+    // The tutorial of the kind, its spotlight on the pending drop or else on the hero.
+    void openFirstAt(int kind, bool needsDrop);
+    void removeFirstLayer();
     BulletObj* takeBullet();
     void fire(BulletObj* bullet, int kind, int damage, float x, float y, int z);
     // Starts the gun of a slot whose pet node exists; false when the pet record is missing.
@@ -69,4 +93,11 @@ private:
     TowerObj* m_hero = nullptr;
     engine::Sprite* clearScreen = nullptr;
     engine::Node* m_recordBanner = nullptr;
+
+    // First-use tutorials, by kind - 2.
+    int firstSeconds[4] = {};
+    engine::RefPtr<PropObj> firstDrop[4];
+    engine::Node* m_firstLayer = nullptr;
+    uint8_t firstOpen = 0;
+    engine::RefPtr<engine::Array> firstPictures;  // the spotlight and the box, made once
 };

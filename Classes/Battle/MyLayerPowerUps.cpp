@@ -10,7 +10,8 @@
 #include "engine/label/LabelAtlas.h"
 #include "engine/sprite/Sprite.h"
 
-bool MyLayer::doubleatk(int seconds) {
+bool MyLayer::doubleatk(int seconds, PropObj* drop) {
+    if (startFirstUse(3, seconds, drop)) return false;
     unschedule(schedule_selector(MyLayer::doubleatk_end));
     scheduleOnce(schedule_selector(MyLayer::doubleatk_end), static_cast<float>(seconds));
     return true;
@@ -18,7 +19,8 @@ bool MyLayer::doubleatk(int seconds) {
 
 void MyLayer::doubleatk_end(float) { BattleCfg::MyStat_doubleatk = 0; }
 
-bool MyLayer::xiprop(int seconds) {
+bool MyLayer::xiprop(int seconds, PropObj* drop) {
+    if (startFirstUse(4, seconds, drop)) return false;
     unschedule(schedule_selector(MyLayer::xiprop_end));
     scheduleOnce(schedule_selector(MyLayer::xiprop_end), static_cast<float>(seconds));
     if (m_hero && !BattleCfg::MyStat_speedup) m_hero->xiStart();

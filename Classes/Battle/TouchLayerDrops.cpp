@@ -124,7 +124,7 @@ void TouchLayer::refresh_prop() {
             sound->playGetCoin();
             disPropObj(drop.get(), false);
         } else if (drop->kind == 3 && !laserOn) {
-            if (myLayer->doubleatk(drop->value)) {
+            if (myLayer->doubleatk(drop->value, drop.get())) {
                 sound->playGetItem();
                 disPropObj(drop.get(), false);
             }
@@ -132,15 +132,20 @@ void TouchLayer::refresh_prop() {
             BattleCfg::MyStat_doubleatk = 1;
             BattleCfg::ItemStat_doubleatk = 0;
         } else if (drop->kind == 4) {
-            if (myLayer->xiprop(drop->value)) {
+            if (myLayer->xiprop(drop->value, drop.get())) {
                 sound->playGetItem();
                 disPropObj(drop.get(), true);
             }
             propLayer->ShowProp(4);
             BattleCfg::MyStat_xiprop = 1;
             BattleCfg::ItemStat_xiprop = 0;
+        } else if (drop->kind == 5) {
+            // Raised before the laser: a refused laser lowers it again.
+            BattleCfg::MyStat_cjb = 1;
+            BattleCfg::ItemStat_cjb = 0;
+            if (myLayer->laser(3, drop.get())) disPropObj(drop.get(), true);
         }
-        // The sprint and the laser are taken by effects still to come; until then they stay.
+        // The sprint is taken by an effect still to come; until then it stays.
         myLayer->showGetProp();
     }
     engine::Array* popups = battle_data::getInstance()->scoreList;

@@ -11,6 +11,7 @@
 #include "TouchLayer.h"
 #include "TowerObj.h"
 #include "UiLayer.h"
+#include "UserInfo.h"
 #include "engine/base/Array.h"
 #include "engine/sprite/Sprite.h"
 
@@ -107,6 +108,7 @@ TEST_F(Drops, DoubleAttackAndMagnetRunTheirTimeFromTheLastPickup) {
         int seconds;
     };
     const Case cases[] = {{3, BattleCfg::MyStat_doubleatk, 15}, {4, BattleCfg::MyStat_xiprop, 10}};
+    UserInfo::GetInstance()->isFirstP3 = UserInfo::GetInstance()->isFirstP4 = 1;  // tutorials seen
     player()->startBullet();  // the hero's lane stays clear for the whole time
     for (const Case& c : cases) {
         const engine::Vec2 at = hero()->getPosition();

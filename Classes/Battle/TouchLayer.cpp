@@ -268,6 +268,7 @@ void TouchLayer::hitMe(int damage) {
         creatWudi(2.0f);
     } else {
         creatWudi(2.0f);
+        uiLayer->uiTouch(false);
         myLayer->die();
         BattleCfg::MyStat_doubleatk = 0;
         dead = 1;

@@ -11,6 +11,7 @@
 #include "ScreenSize.h"
 #include "SpAnim.h"
 #include "TouchLayer.h"
+#include "UiLayer.h"
 #include "UserInfo.h"
 #include "WXLogic.h"
 #include "battle_data.h"
@@ -235,6 +236,7 @@ void TowerObj::fuhuoCallback(engine::Node*, void*) {
     BattleScene* scene = SceneManager::getBattleScene();
     if (!scene) return;
     scene->touchLayer()->setDead(false);
+    scene->uiLayer()->runDT(DT_TYPE_GO_ONLY);
     scheduleOnce(schedule_selector(TowerObj::fuhuoCallback2), 1.0f);
 }
 
@@ -245,4 +247,5 @@ void TowerObj::fuhuoCallback2(float) {
     scene->myLayer()->restartBullet();
     scene->myLayer()->flick(1, 2);
     scene->touchLayer()->creatWudi(2);
+    scene->uiLayer()->uiTouch(true);
 }

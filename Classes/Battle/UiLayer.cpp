@@ -113,3 +113,5 @@ void UiLayer::updateRecord(int reached) {
 }
 
 void UiLayer::uiTouch(bool on) { m_hudMenu->setEnabled(on); }
+
+bool UiLayer::isUiTouchOn() const { return m_hudMenu->isEnabled(); }

@@ -65,9 +65,11 @@ public:
     // The heal potion: full health once per run, from the stock.
     void useHfhp(engine::Ref* sender);
     void runDT(DT_TYPE type);
+    DT* countdown() const { return m_countdown; }
 
     // The HUD's buttons (pause, potion) take touches or not.
     void uiTouch(bool on);
+    bool isUiTouchOn() const;
     void openUiTouch(float) { uiTouch(true); }
     // The pause button: the pause menu over the stopped battle; nothing while paused.
     void pause(engine::Ref* sender);

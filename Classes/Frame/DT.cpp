@@ -14,6 +14,7 @@ DT* DT::create() { return createObject<DT>(); }
 DT::~DT() = default;
 
 void DT::setType(DT_TYPE type) {
+    m_type = type;
     ResourceManager* resources = ResourceManager::GetInstance();
     const Vec2 centre(static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH / 2));
     auto picture = [&](const char* key, int z, bool visible) {

@@ -19,6 +19,7 @@ public:
 
     // Builds the pictures and starts the count; called once, right after create().
     void setType(DT_TYPE type);
+    DT_TYPE type() const { return m_type; }
 
     void dt_3_anim(float);
     void dt_2_anim(float);
@@ -29,6 +30,7 @@ public:
 private:
     void digitTurn(engine::Sprite* digit);
 
+    DT_TYPE m_type = DT_TYPE_FULL;
     engine::Sprite* m_bg = nullptr;
     engine::Sprite* m_light = nullptr;
     engine::Sprite* m_dt1 = nullptr;

@@ -272,49 +272,6 @@ TEST_F(BattleRun, AStoneKillsOutrightAndWithNoHeroLeftTheRunIsOver) {
     EXPECT_TRUE(touch()->isDead());
 }
 
-TEST_F(BattleRun, TheNextHeroOfTheLineUpTakesOverAfterTwoAndAHalfSeconds) {
-    startBattle("12");
-    ASSERT_GT(runUntilHeroPlaced(), 0);
-    dropStoneOnHero();
-    run(1);
-    ASSERT_TRUE(touch()->isDead());
-    EXPECT_EQ(data().getChuzhanId(), 2);
-    EXPECT_EQ(hud()->fuhuoBox(), nullptr);
-    ASSERT_NE(touch()->heroBanner(), nullptr);
-    // Enemies stand still while the hero is down; the collision pass goes on.
-    const int wave = enemies()->getWaveNumber();
-    run(139);
-    EXPECT_TRUE(touch()->isDead());
-    EXPECT_EQ(enemies()->getWaveNumber(), wave);
-    run(1);  // 2.5 s: the revive starts
-    EXPECT_EQ(data().get_BattleHp(), UserInfo::GetInstance()->getHpValue_o(2));
-    run(66);  // the 1.15 s revive animation
-    EXPECT_FALSE(touch()->isDead());
-    run(57);  // a second later the battle goes on with 2 s of invincibility
-    EXPECT_TRUE(touch()->isInvincible());
-    run(112);
-    EXPECT_FALSE(touch()->isInvincible());
-    run(56);
-    EXPECT_GT(enemies()->getWaveNumber(), wave);
-}
-
-TEST_F(BattleRun, HeroThreeRevivesItselfOncePerRun) {
-    startBattle("3");
-    ASSERT_GT(runUntilHeroPlaced(), 0);
-    dropStoneOnHero();
-    run(1);
-    ASSERT_TRUE(touch()->isDead());
-    EXPECT_EQ(hud()->fuhuoBox(), nullptr);
-    run(140 + 66 + 57 + 113);
-    ASSERT_FALSE(touch()->isDead());
-    ASSERT_FALSE(touch()->isInvincible());
-    EXPECT_EQ(data().getChuzhanId(), 3);
-    dropStoneOnHero();
-    run(1);
-    EXPECT_TRUE(touch()->isDead());
-    EXPECT_NE(hud()->fuhuoBox(), nullptr) << "the revive box";
-}
-
 TEST_F(BattleRun, AStoneWarnsForOneAndAQuarterSecondsBeforeItFalls) {
     startBattle("1");
     ASSERT_GT(runUntilHeroPlaced(), 0);

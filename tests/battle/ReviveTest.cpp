@@ -91,18 +91,6 @@ TEST_F(Revive, TooFewGemsOfferARechargeAndTheBoxStays) {
     EXPECT_TRUE(touch()->isDead());
 }
 
-TEST_F(Revive, GivingUpBooksTheRunAndShowsTheResultOneAndAHalfSecondsLater) {
-    dieWithNoTakeOver("1", 0);
-    const int run = data().runDistance;
-    hud()->closeFuhuoLayer(nullptr);
-    BattleFixture::run(83);
-    EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneBattle);
-    BattleFixture::run(2);
-    EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneCheck);
-    EXPECT_EQ(data().resultRunDistance, run);
-    EXPECT_EQ(UserInfo::GetInstance()->recodeOnceHigh, run);
-}
-
 TEST_F(Revive, ThePaymentBridgeRevivesOnlyAnOpenPurchaseWithTheBoxOpen) {
     HttpServerManager* server = Singleton<HttpServerManager>::GetInstance();
     startSavedBattle("1");

@@ -1,0 +1,152 @@
+#include "ScenarioFixture.h"
+
+#include "EnemyObj.h"
+#include "JavaBridge.h"
+#include "ResourceManager.h"
+#include "SaveFileSet.h"
+#include "TimeManager.h"
+#include "TouchLayer.h"
+#include "TowerObj.h"
+#include "UserInfo.h"
+#include "XmlFile.h"
+#include "engine/base/Array.h"
+#include "engine/label/LabelTTF.h"
+#include "engine/sprite/Sprite.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int64_t kClockBase = 1700000000;
+
+std::string savePath(const std::string& dir, const char* file) { return dir + "/" + file; }
+
+}  // namespace
+
+void Scenario::SetUp() {
+    BattleEnd::SetUp();
+    TimeManager::GetInstance()->setClock([this] {
+        return TimeManager::Instant{kClockBase + frame / 56, static_cast<int32_t>(frame % 56 * 1000000LL / 56)};
+    });
+    setTraceListener([this](const std::string& line) { traces.push_back(line); });
+}
+
+void Scenario::TearDown() {
+    setTraceListener({});
+    TimeManager::GetInstance()->setClock({});
+    BattleEnd::TearDown();
+}
+
+void Scenario::startFromSave(const std::string& lineup, const std::function<void(UserInfo&)>& edit) {
+    ASSERT_TRUE(testsupport::loadConfig(config));
+    ASSERT_TRUE(DataManager::GetInstance()->init());
+    startBattle(lineup, 7, [&edit](UserInfo& record) {
+        record.tili = 5;
+        if (edit) edit(record);
+        ASSERT_TRUE(DataManager::GetInstance()->achiveUserInfo());
+    });
+}
+
+void Scenario::step() {
+    run(1);
+    ++frame;
+    if (!scene()) return;
+    const int distance = data().runDistance;
+    if (distance != lastDistance) {
+        if (distance != lastDistance + 10) onlyTens = false;
+        tickFrames.push_back(frame);
+        lastDistance = distance;
+    }
+    const bool dead = touch()->isDead();
+    if (dead && !wasDead) deathFrames.push_back(frame);
+    wasDead = dead;
+}
+
+int Scenario::flyUntil(const std::function<bool()>& done, int limit) {
+    for (int frames = 0; frames < limit; ++frames) {
+        if (done()) return frames;
+        step();
+    }
+    return done() ? limit : -1;
+}
+
+void Scenario::steerIntoDanger() {
+    TowerObj* tower = hero();
+    if (!tower || touch()->isDead()) return;
+    const EnemyObj* target = nullptr;
+    for (engine::Ref* object : *data().enemyList) {
+        const auto* enemy = static_cast<const EnemyObj*>(object);
+        if (enemy->type <= 1 || enemy->getPositionY() < tower->getPositionY()) continue;
+        if (!target || enemy->getPositionY() < target->getPositionY()) target = enemy;
+    }
+    if (target) tower->setPositionX(target->getPositionX());
+}
+
+int Scenario::flyIntoDeath(int limit) {
+    const size_t deaths = deathFrames.size();
+    for (int frames = 0; frames < limit && deathFrames.size() == deaths; ++frames) {
+        steerIntoDanger();
+        step();
+    }
+    return deathFrames.size() > deaths ? deathFrames.back() : -1;
+}
+
+int Scenario::ticksBetween(int from, int to) const {
+    return static_cast<int>(std::count_if(tickFrames.begin(), tickFrames.end(),
+                                          [&](int f) { return f > from && f <= to; }));
+}
+
+int Scenario::savedNumber(const char* key) const {
+    XmlFile file;
+    if (!file.readXmlFile(savePath(saves.path(), "user.xml"))) return -1;
+    return file.getIntegerForKey(key, -1);
+}
+
+std::vector<std::string> Scenario::saveFiles() const {
+    std::vector<std::string> bytes;
+    for (const char* name : {"user.xml", "user.xml.crypto", "user.xml.crypto.md5"}) {
+        std::string content;
+        SaveFileSet::readWhole(savePath(saves.path(), name), content);
+        bytes.push_back(content);
+    }
+    return bytes;
+}
+
+bool Scenario::saveFilesAgree() const {
+    SaveFileSet files(savePath(saves.path(), "user.xml"), savePath(saves.path(), "user.xml.crypto"));
+    std::string plain, deciphered;
+    return files.check() == SaveFileSet::State::Valid && files.decipherCopy(deciphered) &&
+           SaveFileSet::readWhole(files.plainPath(), plain) && plain == deciphered;
+}
+
+bool Scenario::showsImage(const engine::Node* node, const std::string& key) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    const engine::Sprite* expected = engine::Sprite::create(ResourceManager::GetInstance()->getLocalImageString(key));
+    return sprite && expected && sprite->getTexture() == expected->getTexture();
+}
+
+bool Scenario::saysText(const engine::Node* node, const std::string& text) {
+    if (const auto* label = dynamic_cast<const engine::LabelTTF*>(node); label && label->getString() == text) return true;
+    for (const auto& child : node->getChildren())
+        if (saysText(child.get(), text)) return true;
+    return false;
+}
+
+namespace {
+
+std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+}  // namespace
+
+bool Scenario::played(const std::string& kind, const std::string& file) const {
+    for (const engine::AudioCall& call : audio.calls())
+        if (engine::AudioCall::name(call.kind) == kind && fileName(call.path) == file) return true;
+    return false;
+}
+
+std::string Scenario::lastMusic() const {
+    std::string last;
+    for (const engine::AudioCall& call : audio.calls())
+        if (call.kind == engine::AudioCall::Kind::PlayMusic) last = fileName(call.path);
+    return last;
+}

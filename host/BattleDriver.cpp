@@ -1,6 +1,7 @@
 #include "BattleDriver.h"
 
 #include "BattleScene.h"
+#include "BossObj.h"
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
 #include "MyLayer.h"
@@ -132,6 +133,11 @@ Json::Value battleState() {
         state["reviveBox"] = scene->uiLayer()->fuhuoBox() != nullptr;
         state["waves"] = scene->enemyLayer()->getWaveNumber();
         state["pooled"] = static_cast<Json::UInt>(scene->enemyLayer()->pooledCount() + scene->myLayer()->pooledCount());
+        const BossObj* boss = scene->enemyLayer()->getBoss();
+        Json::Value bossState(Json::objectValue);
+        bossState["present"] = boss != nullptr;
+        bossState["health"] = boss ? boss->hp : 0;
+        state["boss"] = bossState;
     }
     return state;
 }

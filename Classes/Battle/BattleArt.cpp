@@ -6,6 +6,7 @@
 #include "engine/label/LabelAtlas.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/widgets/ProgressTimer.h"
 
 namespace BattleArt {
 
@@ -45,6 +46,34 @@ QKSprite* animated(int id, const std::string& name, const std::string& prefix, i
     sprite->autorelease();
     sprite->createAnimation(id, name, prefix, count, 0, 0.05f);
     return sprite;
+}
+
+void replaceImage(engine::Sprite*& sprite, const std::string& key) {
+    engine::Sprite* fresh = image(key);
+    fresh->setAnchorPoint(sprite->getAnchorPoint());
+    fresh->setPosition(sprite->getPosition());
+    engine::Node* parent = sprite->getParent();
+    const int z = sprite->getZOrder();
+    if (parent) {
+        parent->removeChild(sprite);
+        parent->addChild(fresh, z);
+    }
+    sprite = fresh;
+}
+
+void healthBar(const std::string& backKey, const std::string& barKey, float y, engine::Sprite*& back,
+               engine::ProgressTimer*& bar) {
+    back = image(backKey);
+    back->setPositionY(y);
+    back->setVisible(false);
+    back->setAnchorPoint({0.5f, 0.5f});
+    bar = engine::ProgressTimer::create(image(barKey));
+    bar->setPercentage(0);
+    bar->setType(engine::ProgressTimer::Type::Bar);
+    bar->setPositionY(y);
+    bar->setMidpoint({0, 0});
+    bar->setBarChangeRate({1, 0});
+    bar->setAnchorPoint({0.5f, 0.5f});
 }
 
 }  // namespace BattleArt

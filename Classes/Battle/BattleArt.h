@@ -9,6 +9,7 @@ namespace engine {
 class LabelAtlas;
 class MenuItem;
 class Node;
+class ProgressTimer;
 class Sprite;
 }
 class QKSprite;
@@ -28,5 +29,12 @@ engine::LabelAtlas* digits(const std::string& text, const std::string& key, int 
 // Adds the child at the point and z; nothing for a null child (a missing readout).
 void place(engine::Node* parent, engine::Node* child, const engine::Vec2& at, int z);
 QKSprite* animated(int id, const std::string& name, const std::string& prefix, int count);
+// Puts a new picture of the key in the sprite's place on its parent (same position, anchor and
+// z), shown.
+void replaceImage(engine::Sprite*& sprite, const std::string& key);
+// A health bar at height y, both parts centred: the back, hidden, and the empty bar over it,
+// which fills from the left.
+void healthBar(const std::string& backKey, const std::string& barKey, float y, engine::Sprite*& back,
+               engine::ProgressTimer*& bar);
 
 }  // namespace BattleArt

@@ -66,6 +66,7 @@ void EnemyLayer::onEnter() { engine::Layer::onEnter(); }
 void EnemyLayer::onExit() {
     engine::Layer::onExit();
     enemyList = stoneList = nullptr;
+    boss = nullptr;
     release();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
+#include "BossBulletObj.h"
 #include "ObjectPool.h"
 #include "StoneObj.h"
 #include "WaveGenerator.h"
 #include "engine/scene/Layer.h"
 
+class BossObj;
 class EnemyObj;
 class QKSprite;
 namespace engine {
@@ -28,6 +30,7 @@ public:
     float getX(int lane) const;
     void removeEnemy(EnemyObj* enemy);
     void removeStone(StoneObj* stone);
+    void removeBossBullet(BossBulletObj* shot);
     void createBoomSp_1(int y, int x);
     std::string RandEnemy();
 
@@ -60,9 +63,28 @@ public:
     bool isCreateEnemy() const { return wavesOn; }
     std::size_t pooledCount() const { return enemyPool.freeCount() + stonePool.freeCount(); }
 
+    // The boss: it comes (waves off), attacks every 3 s from 3.5 s on in the cycle aimed pair,
+    // fan, minions, is ordered out after its stay, and is taken away when killed or gone.
+    void bossOn();
+    void bossBulletOn(float);
+    void bossBulletOn2(float);
+    void bossEnd(float);
+    // Counting resumes unless the hero is dead; the waves wait for the next map. Nothing for a
+    // boss that is not this layer's.
+    void removeBoss(BossObj* gone);
+    // Where minion k of n stands, in one row or two, below the boss; the first and last of a
+    // row are the weakest kind.
+    engine::Vec2 getX2(int n, int k) const;
+    static bool isXbian(int n, int k);
+    BossObj* getBoss() const { return boss; }
+    int getBossPhase() const { return bossPhase; }
+
     bool bossMode = false;
 
 private:
+    void releaseBossShot(int kind, int pattern);
+    void releaseMinions();
+
     ObjectPool<int, EnemyObj*> enemyPool;
     ObjectPool<int, StoneObj*> stonePool;
     int volleyLanes[5] = {0, 0, 0, 0, 0};
@@ -78,4 +100,8 @@ private:
     int waveNumber = 0;
     QKSprite* lineClear = nullptr;
     bool wavesOn = true;
+    ObjectPool<int, BossBulletObj*> bossShotPool;
+    float attackInterval = 3.0f;
+    int bossPhase = 1;
+    BossObj* boss = nullptr;  // a child of this layer while set
 };

@@ -26,17 +26,7 @@ EnemyObj::~EnemyObj() = default;
 bool EnemyObj::init() {
     if (!engine::Node::init()) return false;
     m_body = BattleArt::animated(1, "boster_1", "boster_1", 8);
-    hpBack = BattleArt::image("enemy_hp_bg");
-    hpBack->setPositionY(kBarY);
-    hpBack->setVisible(false);
-    hpBack->setAnchorPoint({0.5f, 0.5f});
-    hpBar = engine::ProgressTimer::create(BattleArt::image("enemy_hp"));
-    hpBar->setPercentage(0);
-    hpBar->setType(engine::ProgressTimer::Type::Bar);
-    hpBar->setPositionY(kBarY);
-    hpBar->setMidpoint({0, 0});
-    hpBar->setBarChangeRate({1, 0});
-    hpBar->setAnchorPoint({0.5f, 0.5f});
+    BattleArt::healthBar("enemy_hp_bg", "enemy_hp", kBarY, hpBack, hpBar);
     auto registerBody = [this](int k) {
         const std::string prefix = "crab_" + std::to_string(k);
         int idle = 0, hit = 1;
@@ -90,12 +80,7 @@ void EnemyObj::CreateEnemy(int kind, int wave) {
     if (overlayKey.empty()) {
         m_overlay->setVisible(false);
     } else {
-        engine::Sprite* fresh = BattleArt::image(overlayKey);
-        fresh->setAnchorPoint({0.5f, 0.5f});
-        removeChild(m_overlay);
-        m_overlay = fresh;
-        addChild(m_overlay, 1);
-        m_overlay->setVisible(true);
+        BattleArt::replaceImage(m_overlay, overlayKey);
     }
     m_body->stopAllActions();
     m_body->runAnimationByName(idleName(bodyOf(kind)), false, false, true, false, -1, nullptr, nullptr, nullptr,

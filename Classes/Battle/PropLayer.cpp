@@ -16,13 +16,18 @@ constexpr int kScorePool = 4;
 
 }  // namespace
 
-PropObj* PropLayer::Create(int kind, int x, int y) {
+PropObj* PropLayer::place(int kind, int x, int y) {
     PropObj* drop = m_pool.dequeueResuableObjectWithIdentifier(kDropPool);
     if (!drop) drop = PropObj::create();
     drop->CreateProp(kind);
     drop->setContentSize(engine::Size(60, 66.64f));
     drop->setPosition(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
     addChild(drop);
+    return drop;
+}
+
+PropObj* PropLayer::Create(int kind, int x, int y) {
+    PropObj* drop = place(kind, x, y);
     drop->Fly();
     battle_data::getInstance()->propList->addObject(drop);
     return drop;

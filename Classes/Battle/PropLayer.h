@@ -17,6 +17,8 @@ public:
 
     // A drop of the kind at the point, jumping off; it joins the battle's drop list.
     PropObj* Create(int kind, int x, int y);
+    // The same with a boss drop's jump: a short one, or a long one up to 2500 points high.
+    PropObj* Create2(int kind, int x, int y, bool shortJump);
     // Back into the pool, then off the screen.
     void removeProp(PropObj* drop);
     std::size_t pooledCount() const { return m_pool.freeCount(); }
@@ -32,6 +34,8 @@ public:
 private:
     ScoreObj* takeScore(int kind);
     void showPopup(ScoreObj* popup);
+    // A drop of the kind at the point, not yet jumping.
+    PropObj* place(int kind, int x, int y);
 
     ObjectPool<int, PropObj*> m_pool;
     ObjectPool<int, ScoreObj*> m_scorePool;

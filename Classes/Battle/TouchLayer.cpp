@@ -4,6 +4,7 @@
 #include "BattleCfg.h"
 #include "BattleScene.h"
 #include "BulletObj.h"
+#include "CollisionHelpers.h"
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
 #include "MyLayer.h"
@@ -30,32 +31,8 @@ namespace {
 
 constexpr float kSteering = 1.8f;
 constexpr double kFlingSpeed = 200;
-constexpr float kLaserReach = 60;
 constexpr int kLineClearEnemy = 1001;
 constexpr int kTreasureEnemy = 1003;
-
-// The live objects of a list, each held for the pass: a removal (even of later objects)
-// neither frees nor skips anything, and an object already taken off the list is passed over.
-template <class T>
-std::vector<engine::RefPtr<T>> snapshot(const engine::Array* list) {
-    std::vector<engine::RefPtr<T>> objects;
-    objects.reserve(list->count());
-    for (engine::Ref* object : list->data()) objects.emplace_back(static_cast<T*>(object));
-    return objects;
-}
-
-bool touches(const engine::Node* a, const engine::Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
-
-// Shows a hurt enemy's bar at its health's percentage and flashes it.
-void showHurt(EnemyObj* enemy) {
-    const float percent = static_cast<float>(enemy->hp * 100 / enemy->maxHp);
-    if (percent > 0 && percent < 100 && enemy->hpBar) {
-        enemy->hpBar->setVisible(true);
-        enemy->hpBack->setVisible(true);
-        enemy->hpBar->setPercentage(percent);
-        enemy->beAtk();
-    }
-}
 
 }  // namespace
 
@@ -176,6 +153,7 @@ void TouchLayer::refresh_ui(float) {
 }
 
 void TouchLayer::refresh_enemy_buttle() {
+    if (bossTime) refresh_boss();
     TowerObj* hero = myLayer->hero();
     const float high = static_cast<float>(SCREEN_HIGH);
     for (const auto& bullet : snapshot<BulletObj>(bulletList))

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 class BackgroundLayer;
+class BossBulletObj;
+class BossObj;
 class BulletObj;
 class EnemyLayer;
 class EnemyObj;
@@ -37,6 +39,14 @@ public:
     void refresh(float);
     void refresh_ui(float);
     void refresh_enemy_buttle();
+    // The boss's part of the pass, while boss time lasts: the laser and the player's shots on
+    // the boss, its shots and its body on the hero, its leaving below the screen.
+    void refresh_boss();
+    // Boss time ends; the boss explodes and goes, with its 57 drops when killed (reward).
+    void killBoss(BossObj* boss, bool reward);
+    void disBossBulletObj(BossBulletObj* shot);
+    void disBossObj(BossObj* boss);
+    bool isBossTime() const { return bossTime; }
     void hitMe(int damage);
     // Drops: one random drop of a kill; the 70 coins of a treasure enemy; the pickup pass of
     // every frame; a drop leaving the list (flying to the hero first under the magnet).

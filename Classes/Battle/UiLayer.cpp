@@ -7,6 +7,7 @@
 #include "MyLayer.h"
 #include "SceneManager.h"
 #include "ScreenSize.h"
+#include "TouchLayer.h"
 #include "UserInfo.h"
 #include "battle_data.h"
 #include "engine/base/NotificationCenter.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kWavesStopBefore = 380;
+constexpr int kBossBefore = 250;
 constexpr int kBannerBefore = 90;
 
 }  // namespace
@@ -102,6 +104,12 @@ void UiLayer::updateRecord(int reached) {
     const int nextMap = ConfigManager::GetInstance()->getMapValue(user->recodeLevel + 1);
     BattleScene* scene = SceneManager::getBattleScene();
     if (reached == nextMap - kWavesStopBefore && scene) scene->enemyLayer()->setCreateEnemy(false);
+    // From the third map on, the boss holds the distance until it is gone.
+    if (reached == nextMap - kBossBefore && user->recodeLevel != 1 && user->recodeLevel != 2 && scene) {
+        counting = false;
+        scene->touchLayer()->setIsBossTime(true);
+        scene->enemyLayer()->bossOn();
+    }
     if (reached == nextMap - kBannerBefore && scene) scene->myLayer()->createRecorde(nextMap);
     if (reached >= nextMap) {
         if (scene) scene->enemyLayer()->setCreateEnemy(true);

@@ -26,7 +26,8 @@ public:
 
     // Adds the metres to the run and the map while counting is on, then checks the map's end.
     void incRecorde(int metres);
-    // By the distance reached: the waves stop 380 m before the next map and start again in it.
+    // By the distance reached: the waves stop 380 m before the next map, a boss comes 250 m before
+    // it from the third map on, and the next map begins.
     void updateRecord(int reached);
     void setRec(bool on) { counting = on; }
     bool isRec() const { return counting; }

@@ -6,6 +6,7 @@
 #include "EnemyObj.h"
 #include "MyLayer.h"
 #include "SceneManager.h"
+#include "ScreenSize.h"
 #include "StateReport.h"
 #include "StoneObj.h"
 #include "TimeManager.h"
@@ -82,6 +83,14 @@ private:
         TouchLayer* touch = scene ? scene->touchLayer() : nullptr;
         if (!hero || !touch->isControlOn()) return;
         engine::GLView* view = Director::getInstance()->getOpenGLView();
+        if (scene->myLayer()->isFirstOpen()) {
+            // A power-up's first-use box: read, then OK, as a player would.
+            if (!okTapped_) tap(view, {static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH / 2) + 49.98f});
+            okTapped_ = true;
+            down_ = false;
+            return;
+        }
+        okTapped_ = false;
         const bool enabled = touch->isTouchEnabled();
         if (!enabled) {
             down_ = false;  // a paused layer lost the finger; the next one is a new touch
@@ -106,10 +115,17 @@ private:
         view->handleTouch(Phase::Moved, touchId_, {fingerX_, kFingerY});
     }
 
+    void tap(engine::GLView* view, const engine::Vec2& at) {
+        ++touchId_;
+        view->handleTouch(Phase::Began, touchId_, at);
+        view->handleTouch(Phase::Ended, touchId_, at);
+    }
+
     bool bot_;
     std::optional<long> seed_;
     bool entered_ = false;
     bool down_ = false;
+    bool okTapped_ = false;
     int touchId_ = 0;
     float fingerX_ = 240;
 };
@@ -130,6 +146,7 @@ Json::Value battleState() {
     if (scene) {
         state["kills"] = scene->touchLayer()->killCount();
         state["dead"] = scene->touchLayer()->isDead();
+        state["sprinting"] = scene->touchLayer()->sprinting != 0;
         state["reviveBox"] = scene->uiLayer()->fuhuoBox() != nullptr;
         state["waves"] = scene->enemyLayer()->getWaveNumber();
         state["pooled"] = static_cast<Json::UInt>(scene->enemyLayer()->pooledCount() + scene->myLayer()->pooledCount());

@@ -41,10 +41,10 @@ void place(engine::Node* parent, engine::Node* child, const engine::Vec2& at, in
     parent->addChild(child, z);
 }
 
-QKSprite* animated(int id, const std::string& name, const std::string& prefix, int count) {
+QKSprite* animated(int id, const std::string& name, const std::string& prefix, int count, float delay) {
     auto* sprite = new QKSprite();
     sprite->autorelease();
-    sprite->createAnimation(id, name, prefix, count, 0, 0.05f);
+    sprite->createAnimation(id, name, prefix, count, 0, delay);
     return sprite;
 }
 

@@ -9,6 +9,7 @@
 #include "PropObj.h"
 #include "QKSoundManager.h"
 #include "SceneManager.h"
+#include "SpeedupObj.h"
 #include "ScreenSize.h"
 #include "TouchLayer.h"
 #include "TowerObj.h"
@@ -53,6 +54,8 @@ void MyLayer::onEnter() { engine::Layer::onEnter(); }
 void MyLayer::onExit() {
     engine::Layer::onExit();
     m_hero = nullptr;
+    m_sprint = nullptr;
+    m_clearScreen = nullptr;
     m_recordBanner = nullptr;
     bulletList = nullptr;
     pet1Kind = pet2Kind = 0;
@@ -64,6 +67,7 @@ void MyLayer::onExit() {
     firstOpen = 0;
     firstPictures = nullptr;
     BattleCfg::clearPowerUps();
+    BattleCfg::back_ground_speed = BattleCfg::back_ground_speed_recover;
     release();
 }
 
@@ -74,6 +78,8 @@ void MyLayer::init_l(float) {
     m_hero->setContentSize({60, 66.64f});
     m_hero->setPosition(static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH / 4) - 49.98f);
     addChild(m_hero, 10);
+    m_sprint = SpeedupObj::create();
+    addChild(m_sprint, 20);
     for (int slot = 1; slot <= 2; ++slot) {
         if (!(slot == 1 ? m_hero->petNode1() : m_hero->petNode2())) continue;
         if (!startPetGun(slot)) {
@@ -81,11 +87,11 @@ void MyLayer::init_l(float) {
             DataManager::GetInstance()->achiveUserInfo();
         }
     }
-    clearScreen = BattleArt::image("speed_clearscreen");
-    clearScreen->setAnchorPoint({0.5f, 0.5f});
-    clearScreen->setPosition(m_hero->getPosition());
-    clearScreen->setVisible(false);
-    addChild(clearScreen, 9);
+    m_clearScreen = BattleArt::image("speed_clearscreen");
+    m_clearScreen->setAnchorPoint({0.5f, 0.5f});
+    m_clearScreen->setPosition(m_hero->getPosition());
+    m_clearScreen->setVisible(false);
+    addChild(m_clearScreen, 9);
     schedule(schedule_selector(MyLayer::shoot), BattleCfg::BULLET_SPEED);
     if (BattleScene* scene = SceneManager::getBattleScene()) scene->touchLayer()->beginTouch();
 }

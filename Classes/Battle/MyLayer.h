@@ -8,6 +8,7 @@
 
 class BulletObj;
 class PropObj;
+class SpeedupObj;
 class TowerObj;
 namespace engine {
 class Array;
@@ -65,6 +66,16 @@ public:
     void jgb_prop_first(float);
     bool isFirstOpen() const { return firstOpen != 0; }
     engine::Node* firstLayer() const { return m_firstLayer; }
+    // The sprint: a fast, shaking background, a wave every spawn tick and no stones; the hero
+    // rides its vehicle with a wide hit rectangle, guns silent, and kills what it touches. Its
+    // end clears the screen; the hero stays untouchable 1.5 s longer. A pickup while one runs
+    // is used up without effect.
+    bool speed_up(int seconds, PropObj* drop);
+    void speed_up_end(float);
+    void endSpeedNew(float);
+    void speed_up_shark(float);
+    // Every enemy on the screen dies with its drop, under the clear-screen sweep.
+    void clearScreen();
     // The hero's pick-up flash.
     void showGetProp();
     // The banner with the next map's start distance, flying down the screen with the shots.
@@ -73,6 +84,8 @@ public:
     engine::Node* recordBanner() const { return m_recordBanner; }
 
     TowerObj* hero() const { return m_hero; }
+    SpeedupObj* sprintNode() const { return m_sprint; }
+    engine::Sprite* clearScreenSprite() const { return m_clearScreen; }
     std::size_t pooledCount() const { return bulletPool.freeCount(); }
 
     uint8_t laserOn = 0;
@@ -91,7 +104,8 @@ private:
     int pet1Kind = 0, pet2Kind = 0;
     engine::Array* bulletList = nullptr;
     TowerObj* m_hero = nullptr;
-    engine::Sprite* clearScreen = nullptr;
+    engine::Sprite* m_clearScreen = nullptr;
+    SpeedupObj* m_sprint = nullptr;
     engine::Node* m_recordBanner = nullptr;
 
     // First-use tutorials, by kind - 2.

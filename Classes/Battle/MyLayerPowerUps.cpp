@@ -28,6 +28,9 @@ bool MyLayer::xiprop(int seconds, PropObj* drop) {
 }
 
 void MyLayer::xiprop_end(float) {
+    // A picked-up magnet running out leaves a hero's own magnet on: the hero flying now may
+    // have taken over since the pickup, or found a magnet drop left by the one before.
+    if (m_hero && m_hero->hasOwnMagnet()) return;
     BattleCfg::MyStat_xiprop = 0;
     if (m_hero) m_hero->xiEnd();
 }

@@ -128,6 +128,7 @@ void MyLayer::closeFirstLayer(engine::Ref* button) {
     if (drop && scene) scene->touchLayer()->disPropObj(drop.get(), false);
     const int seconds = firstSeconds[kind - kSprint];
     switch (kind) {
+        case kSprint: speed_up(seconds, nullptr); break;
         case kDoubleAttack: doubleatk(seconds, nullptr); break;
         case kMagnet: xiprop(seconds, nullptr); break;
         case kShockwave: laser(seconds, nullptr); break;

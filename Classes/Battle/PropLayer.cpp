@@ -1,5 +1,6 @@
 #include "PropLayer.h"
 
+#include "BattleCfg.h"
 #include "PropObj.h"
 #include "ScoreObj.h"
 #include "ScreenSize.h"
@@ -13,24 +14,51 @@ namespace {
 
 constexpr int kDropPool = 3;
 constexpr int kScorePool = 4;
+constexpr int kFieldSide = 9;
 
 }  // namespace
 
-PropObj* PropLayer::place(int kind, int x, int y) {
+bool PropLayer::init() {
+    if (!engine::Layer::init()) return false;
+    schedule(schedule_selector(PropLayer::propFly));
+    return true;
+}
+
+PropObj* PropLayer::place(int kind, float x, float y) {
     PropObj* drop = m_pool.dequeueResuableObjectWithIdentifier(kDropPool);
     if (!drop) drop = PropObj::create();
     drop->CreateProp(kind);
     drop->setContentSize(engine::Size(60, 66.64f));
-    drop->setPosition(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
+    drop->setPosition(engine::Vec2(x, y));
     addChild(drop);
     return drop;
 }
 
 PropObj* PropLayer::Create(int kind, int x, int y) {
-    PropObj* drop = place(kind, x, y);
+    PropObj* drop = place(kind, static_cast<float>(x), static_cast<float>(y));
     drop->Fly();
     battle_data::getInstance()->propList->addObject(drop);
     return drop;
+}
+
+void PropLayer::CreateCoinList() {
+    for (int row = 0; row < kFieldSide; ++row) {
+        for (int column = 1; column <= kFieldSide; ++column) {
+            PropObj* coin = place(1, getX(column), static_cast<float>(SCREEN_HIGH) + static_cast<float>(row) * 99.96f);
+            coin->setPropSelector(true);
+            battle_data::getInstance()->propList->addObject(coin);
+        }
+    }
+}
+
+float PropLayer::getX(int column) const { return static_cast<float>(SCREEN_WIDTH / 2 + 45 * (column - 5)); }
+
+void PropLayer::propFly(float) {
+    const float step = BattleCfg::MyStat_speedup ? 20.825f : 4.165f;
+    for (engine::Ref* object : *battle_data::getInstance()->propList) {
+        auto* drop = static_cast<PropObj*>(object);
+        if (drop->selector) drop->setPositionY(drop->getPositionY() - step);
+    }
 }
 
 void PropLayer::removeProp(PropObj* drop) {

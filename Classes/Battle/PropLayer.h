@@ -10,6 +10,7 @@ class PropLayer : public engine::Layer {
 public:
     static PropLayer* create() { return engine::createObject<PropLayer>(); }
     PropLayer() { retain(); }
+    bool init() override;
     void onExit() override {
         engine::Layer::onExit();
         release();
@@ -19,6 +20,12 @@ public:
     PropObj* Create(int kind, int x, int y);
     // The same with a boss drop's jump: a short one, or a long one up to 2500 points high.
     PropObj* Create2(int kind, int x, int y, bool shortJump);
+    // A field of 9 × 9 coins above the screen that comes down with the scroll (the coins do not
+    // jump); the x of its columns 1 to 9.
+    void CreateCoinList();
+    float getX(int column) const;
+    // Every frame: the coins of a field move down, faster during a sprint.
+    void propFly(float);
     // Back into the pool, then off the screen.
     void removeProp(PropObj* drop);
     std::size_t pooledCount() const { return m_pool.freeCount(); }
@@ -35,7 +42,7 @@ private:
     ScoreObj* takeScore(int kind);
     void showPopup(ScoreObj* popup);
     // A drop of the kind at the point, not yet jumping.
-    PropObj* place(int kind, int x, int y);
+    PropObj* place(int kind, float x, float y);
 
     ObjectPool<int, PropObj*> m_pool;
     ObjectPool<int, ScoreObj*> m_scorePool;

@@ -25,7 +25,7 @@ long longJumpTenths(long e) {
 // The random numbers are drawn as the jump reads: the landing x, then the short jump's time and
 // height, or the long jump's height and time.
 PropObj* PropLayer::Create2(int kind, int x, int y, bool shortJump) {
-    PropObj* drop = place(kind, x, y);
+    PropObj* drop = place(kind, static_cast<float>(x), static_cast<float>(y));
     const float landingX = static_cast<float>(lrand48() % SCREEN_WIDTH);
     float seconds, height;
     if (shortJump) {

@@ -54,6 +54,9 @@ public:
     void dropPropSp(int x, int y);
     // Every enemy of the wave or an older one dies with a drop roll; one line-clear flash.
     void disLineEnemy(int wave, int y, int x);
+    // The end of a sprint: every enemy on the screen dies with a drop roll (those already below
+    // it just go); one line-clear flash across the middle.
+    void clearCreen(int y);
     void refresh_prop();
     void disPropObj(PropObj* drop, bool noFly);
     void disPropObj2(engine::Node* drop);
@@ -81,6 +84,9 @@ public:
     uint8_t laserOn = 0;
 
 private:
+    // Death with a drop roll, whatever the enemy's kind; the height it died at.
+    int killWithDrop(EnemyObj* enemy);
+
     uint8_t controlOn = 0;
     uint8_t dragging = 0;
     double touchStartTime = 0;

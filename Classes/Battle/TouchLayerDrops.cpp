@@ -4,6 +4,7 @@
 #include "BattleCfg.h"
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
+#include "CollisionHelpers.h"
 #include "MyLayer.h"
 #include "PropLayer.h"
 #include "PropObj.h"
@@ -91,14 +92,30 @@ void TouchLayer::disLineEnemy(int wave, int y, int x) {
         if (enemy->waveNumber <= wave) cleared.emplace_back(enemy);
     }
     int lastY = y;
-    for (const auto& enemy : cleared) {
-        ++kills;
-        lastY = static_cast<int>(enemy->getPositionY());
-        disEnemyObj(enemy.get(), true);
-        enemy->Die();
-        dropProp(static_cast<int>(enemy->getPositionX()), lastY);
-    }
+    for (const auto& enemy : cleared) lastY = killWithDrop(enemy.get());
     enemyLayer->createBoomSp_1(lastY, x);
+}
+
+void TouchLayer::clearCreen(int y) {
+    int lastY = y;
+    for (const auto& enemy : snapshot<EnemyObj>(enemyList)) {
+        if (enemy->getPositionY() < -10) {
+            lastY = static_cast<int>(enemy->getPositionY());
+            disEnemyObj(enemy.get(), false);
+        } else {
+            lastY = killWithDrop(enemy.get());
+        }
+    }
+    enemyLayer->createBoomSp_1(lastY, SCREEN_WIDTH / 2);
+}
+
+int TouchLayer::killWithDrop(EnemyObj* enemy) {
+    ++kills;
+    const int y = static_cast<int>(enemy->getPositionY());
+    disEnemyObj(enemy, true);
+    enemy->Die();
+    dropProp(static_cast<int>(enemy->getPositionX()), y);
+    return y;
 }
 
 void TouchLayer::refresh_prop() {
@@ -123,6 +140,15 @@ void TouchLayer::refresh_prop() {
             uiLayer->incCoin(coins);
             sound->playGetCoin();
             disPropObj(drop.get(), false);
+        } else if (drop->kind == 2 && !laserOn) {
+            if (myLayer->speed_up(drop->value, drop.get())) {
+                sound->playGetItem();
+                sound->playGetInvincible();
+                disPropObj(drop.get(), false);
+            }
+            propLayer->ShowProp(2);
+            BattleCfg::MyStat_speedup = 1;
+            BattleCfg::ItemStat_speedup = 0;
         } else if (drop->kind == 3 && !laserOn) {
             if (myLayer->doubleatk(drop->value, drop.get())) {
                 sound->playGetItem();
@@ -145,7 +171,6 @@ void TouchLayer::refresh_prop() {
             BattleCfg::ItemStat_cjb = 0;
             if (myLayer->laser(3, drop.get())) disPropObj(drop.get(), true);
         }
-        // The sprint is taken by an effect still to come; until then it stays.
         myLayer->showGetProp();
     }
     engine::Array* popups = battle_data::getInstance()->scoreList;

@@ -75,11 +75,7 @@ bool TowerObj::init() {
     ringSpin->setAnchorPoint({0.5f, 0.5f});
     m_ring->addChild(ringSpin, 2);
     m_ring->setVisible(false);
-    if (hasBuiltInMagnet(hero)) {
-        m_ring->setVisible(true);
-        BattleCfg::MyStat_xiprop = 1;
-        BattleCfg::ItemStat_xiprop = 0;
-    }
+    if (hasBuiltInMagnet(hero)) showMagnetFor(hero);
     setScale(0.95f);
     return true;
 }
@@ -216,7 +212,8 @@ void TowerObj::fuhuo() {
 }
 
 void TowerObj::showMagnetFor(int hero) {
-    if (hasBuiltInMagnet(hero)) {
+    m_ownMagnet = hasBuiltInMagnet(hero);
+    if (m_ownMagnet) {
         m_ring->setVisible(true);
         BattleCfg::MyStat_xiprop = 1;
         BattleCfg::ItemStat_xiprop = 0;

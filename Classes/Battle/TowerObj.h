@@ -37,6 +37,8 @@ public:
     engine::Layer* petNode2() const { return m_pet2; }
     engine::Layer* magnetRing() const { return m_ring; }
     engine::Layer* beam() const { return m_beam; }
+    // The hero now shown carries a magnet for its whole life (heroes 2 and 7).
+    bool hasOwnMagnet() const { return m_ownMagnet; }
 
 private:
     void registerAvatar(int hero);
@@ -48,4 +50,5 @@ private:
     engine::Layer* m_ring = nullptr;
     QKSprite* m_flash = nullptr;
     engine::Layer* m_beam = nullptr;
+    bool m_ownMagnet = false;
 };

@@ -47,6 +47,8 @@ void BattleFixture::startBattle(const std::string& lineup, long seed, const std:
     record->chuzhanList = lineup;
     record->chuzhanKeng = static_cast<int>(lineup.size());
     record->currentHero = lineup[0] - '0';
+    // A player who has seen every power-up's tutorial: a case about one clears its flag.
+    record->isFirstP2 = record->isFirstP3 = record->isFirstP4 = record->isFirstP5 = 1;
     if (edit) edit(*record);
     srand48(seed);
     SceneManager::GetInstance()->goToScene(kSceneBattle);

@@ -30,7 +30,7 @@ protected:
     void TearDown() override;
 
     // Enters the battle with this line-up (the first hero is also the record's current hero),
-    // after `edit` has changed the record.
+    // for a player who has seen the power-ups' tutorials, after `edit` has changed the record.
     void startBattle(const std::string& lineup = "1", long seed = 7,
                      const std::function<void(UserInfo&)>& edit = {});
     void run(int frames) { runner.run(frames); }

@@ -11,7 +11,7 @@
 #include "TouchLayer.h"
 #include "TowerObj.h"
 #include "UiLayer.h"
-#include "UserInfo.h"
+#include "engine/scene/Layer.h"
 #include "engine/base/Array.h"
 #include "engine/sprite/Sprite.h"
 
@@ -108,14 +108,13 @@ TEST_F(Drops, DoubleAttackAndMagnetRunTheirTimeFromTheLastPickup) {
         int seconds;
     };
     const Case cases[] = {{3, BattleCfg::MyStat_doubleatk, 15}, {4, BattleCfg::MyStat_xiprop, 10}};
-    UserInfo::GetInstance()->isFirstP3 = UserInfo::GetInstance()->isFirstP4 = 1;  // tutorials seen
     player()->startBullet();  // the hero's lane stays clear for the whole time
     for (const Case& c : cases) {
         const engine::Vec2 at = hero()->getPosition();
-        props()->Create(c.kind, static_cast<int>(at.x), static_cast<int>(at.y));
+        PropObj* drop = props()->Create(c.kind, static_cast<int>(at.x), static_cast<int>(at.y));
         run(1);
         EXPECT_EQ(c.running, 1) << c.kind;
-        EXPECT_EQ(list().count(), 0u) << c.kind;
+        EXPECT_FALSE(list().containsObject(drop)) << c.kind;
         run(56 * (c.seconds - 2));
         props()->Create(c.kind, static_cast<int>(hero()->getPositionX()), static_cast<int>(hero()->getPositionY()));
         run(1);
@@ -156,6 +155,22 @@ TEST_F(Drops, ADropReturnedTwiceIsPooledOnce) {
     PropObj* second = props()->Create(1, 240, 700);
     EXPECT_EQ(first, drop);
     EXPECT_NE(second, drop) << "one node never gets two parents";
+}
+
+class OwnMagnet : public BattleFixture {};
+
+TEST_F(OwnMagnet, APickedUpMagnetRunningOutLeavesTheHerosOwnOn) {
+    startBattle("7");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    enemies()->setCreateEnemy(false);
+    ASSERT_EQ(BattleCfg::MyStat_xiprop, 1);
+    // A magnet drop left on the screen by an earlier hero.
+    scene()->propLayer()->Create(4, static_cast<int>(hero()->getPositionX()), static_cast<int>(hero()->getPositionY()));
+    run(1);
+    ASSERT_EQ(data().propList->count(), 0u);
+    run(56 * 10 + 2);
+    EXPECT_EQ(BattleCfg::MyStat_xiprop, 1);
+    EXPECT_TRUE(hero()->magnetRing()->isVisible());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The HUD's pause menu and its three ways (go on, restart, go home), the pause on leaving the
 // app, and the maps the distance passes.
+#include "BattleCfg.h"
 #include "BattleEndFixture.h"
 #include "EnemyLayer.h"
 #include "MyLayer.h"
@@ -100,6 +101,8 @@ TEST_F(Pause, ABookedRunIsNotPausedAgain) {
 TEST_F(Pause, WavesStopBeforeTheNextMapAndTheNextMapBegins) {
     config.mapStarts[1] = "500";
     startSavedBattle("1");
+    // No sprint drops: the stones that a sprint's end lets in would end this long run.
+    BattleCfg::ItemStat_speedup = 1;
     ASSERT_TRUE(runUntilDistance(120));
     const int waves = enemies()->getWaveNumber();
     EXPECT_GT(waves, 0);

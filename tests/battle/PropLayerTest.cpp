@@ -1,15 +1,19 @@
-// The drop layer's own shows: the power-up banners sliding across the screen, and pop-ups that
-// serve both a banner and a coin in turn.
+// The drop layer's own shows: the power-up banners sliding across the screen, pop-ups that serve
+// both a banner and a coin in turn, and a field of coins coming down with the scroll.
+#include "BattleCfg.h"
 #include "BattleFixture.h"
 #include "MyLayer.h"
 #include "PropLayer.h"
+#include "PropObj.h"
 #include "ResourceManager.h"
 #include "ScoreObj.h"
 #include "engine/base/Array.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprite/Sprite.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +73,42 @@ TEST_F(PropShows, APopupUsedForABannerShowsACoinAgainWhenReused) {
     EXPECT_TRUE(showsKey(popup->sign(), "get_gb"));
     EXPECT_TRUE(popup->amount()->isVisible());
     EXPECT_TRUE(showsKey(popup->amount(), "get_gb_10"));
+}
+
+TEST_F(PropShows, ACoinFieldComesDownWithTheScrollFasterDuringASprint) {
+    const std::size_t before = data().propList->count();
+    props()->CreateCoinList();
+    ASSERT_EQ(data().propList->count(), before + 81);
+    std::vector<PropObj*> field;
+    std::set<float> columns, rows;
+    for (std::size_t i = before; i < data().propList->count(); ++i) {
+        auto* coin = static_cast<PropObj*>(data().propList->objectAtIndex(i));
+        EXPECT_EQ(coin->kind, 1);
+        field.push_back(coin);
+        columns.insert(coin->getPositionX());
+        rows.insert(coin->getPositionY());
+    }
+    EXPECT_EQ(columns, (std::set<float>{60, 105, 150, 195, 240, 285, 330, 375, 420}));
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_FLOAT_EQ(*rows.begin(), 800);
+    EXPECT_NEAR(*rows.rbegin(), 800 + 8 * 99.96f, 0.01f);
+
+    struct Case {
+        uint8_t sprinting;
+        float step;
+    };
+    for (const Case& c : {Case{0, 4.165f}, Case{1, 20.825f}}) {
+        BattleCfg::MyStat_speedup = c.sprinting;
+        std::vector<float> heights;
+        for (PropObj* coin : field) heights.push_back(coin->getPositionY());
+        run(1);
+        for (std::size_t i = 0; i < field.size(); ++i)
+            EXPECT_NEAR(heights[i] - field[i]->getPositionY(), c.step, 0.001f) << "sprinting " << int(c.sprinting);
+    }
+    BattleCfg::MyStat_speedup = 0;
+    // A drop thrown by a kill jumps on its own, never moved this way.
+    PropObj* thrown = props()->Create(1, 240, 700);
+    EXPECT_EQ(thrown->selector, 0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ protected:
         ASSERT_GT(runUntilHeroPlaced(), 0);
         UserInfo::GetInstance()->gems = gems;
         for (size_t hero = 0; hero < lineup.size(); ++hero) {
+            while (touch()->sprinting) run(1);  // a sprinting hero passes stones
             dropStoneOnHero();
             run(1);
             ASSERT_TRUE(touch()->isDead());

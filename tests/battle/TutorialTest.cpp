@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         BattleEnd::SetUp();
         startSavedBattle("1");
+        record().isFirstP2 = record().isFirstP3 = record().isFirstP4 = record().isFirstP5 = 0;  // a new player
         ASSERT_GT(runUntilHeroPlaced(), 0);
         // No kills, so every drop is the test's own; no stones, so the hero lives.
         enemies()->setCreateEnemy(false);

@@ -29,6 +29,9 @@ void registerBattleScene() {
     steps.finishPaidRevive = [] {
         if (BattleScene* battle = SceneManager::getBattleScene()) battle->uiLayer()->autoFuhuo2();
     };
+    steps.resumeBattle = [] {
+        if (UiLayer::_instance) UiLayer::_instance->resumegame();
+    };
     FrameDataHost::shared()->setHudSteps(steps);
 }
 

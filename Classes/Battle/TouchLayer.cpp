@@ -116,8 +116,13 @@ void TouchLayer::touchEnded(engine::Touch* touch) {
     dragging = 0;
     if (!myLayer || !myLayer->hero()) return;
     TowerObj* hero = myLayer->hero();
-    const double dx = touch->getLocation().x - startPoint.x;
+    const engine::Vec2 d = touch->getLocation() - startPoint;
     const double dt = TimeManager::GetInstance()->getCurrentTimeInS() - touchStartTime;
+    fling(hero, d.x, dt);
+    swipeUp(d.y, dt);
+}
+
+void TouchLayer::fling(TowerObj* hero, double dx, double dt) {
     // A release with no time elapsed has no speed to throw with.
     if (dt <= 0) return;
     const double v = dx / dt;

@@ -14,6 +14,7 @@ class MyLayer;
 class PropLayer;
 class PropObj;
 class StoneObj;
+class TowerObj;
 class UiLayer;
 namespace engine {
 class Action;
@@ -34,6 +35,10 @@ public:
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
     void registerWithTouchDispatcher() override;
+    // A quick release sideways throws the hero on; a quick swipe up fires a shockwave from the
+    // stock (not while a laser or a sprint runs). One release can do both.
+    void fling(TowerObj* hero, double dx, double dt);
+    void swipeUp(float dy, double dt);
 
     void initM(float);
     void refresh(float);

@@ -23,12 +23,15 @@ constexpr int kBannerBefore = 90;
 
 }  // namespace
 
+UiLayer* UiLayer::_instance = nullptr;
+
 UiLayer::UiLayer() { retain(); }
 
 UiLayer::~UiLayer() = default;
 
 bool UiLayer::init() {
-    if (!engine::Layer::init()) return false;
+    if (!BaseLayer::init()) return false;
+    _instance = this;
     m_hudMenu = engine::Menu::create();
     m_hudMenu->setPosition(engine::Vec2(0, 0));
     engine::MenuItem* pauseButton = BattleArt::button("pause", this, menu_selector(UiLayer::pause));
@@ -41,13 +44,15 @@ bool UiLayer::init() {
         scheduleOnce(schedule_selector(UiLayer::starNew), 2.0f);
     else
         scheduleOnce(schedule_selector(UiLayer::starRec), 2.0f);
+    schedule(schedule_selector(UiLayer::refreshProp5), 0.5f);
     uiTouch(false);
     scheduleOnce(schedule_selector(UiLayer::openUiTouch), 3.0f);
     return true;
 }
 
 void UiLayer::onEnter() {
-    engine::Layer::onEnter();
+    BaseLayer::onEnter();
+    m_redFlash = nullptr;
     paused = 0;
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UiLayer::comeToBackground),
                                                            "event_come_to_background");
@@ -57,7 +62,10 @@ void UiLayer::onExit() {
     engine::NotificationCenter::getInstance()->removeObserver(this, "event_come_to_background");
     m_countdown = nullptr;
     paused = 0;
-    engine::Layer::onExit();
+    flickLayerOff();
+    // An alert closed after the battle must find no HUD to resume.
+    if (_instance == this) _instance = nullptr;
+    BaseLayer::onExit();
     release();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/scene/Layer.h"
-
+#include "BaseLayer.h"
 #include "DT.h"
 
 namespace engine {
 class LabelAtlas;
 class Menu;
+class MenuItem;
 class MenuItemSprite;
 class Sprite;
 }
@@ -13,11 +13,13 @@ class FlickerProgressBar;
 
 // The battle's HUD: health bar, run coins, the distance readout with its pop-up every 1000 m,
 // the heal potion, the countdown; the distance count (on 2 s into the run, off while the hero
-// is dead) with the maps it passes; the pause button and menu; the revive box when no hero is
-// left to take over; and the go-home sequence.
-class UiLayer : public engine::Layer {
+// is dead) with the maps it passes; the pause button and menu; the shockwave button; the revive
+// box when no hero is left to take over; and the go-home sequence. Its back key stays off.
+class UiLayer : public BaseLayer {
 public:
     static UiLayer* create() { return engine::createObject<UiLayer>(); }
+    // The HUD of the battle on the stage; null outside a battle.
+    static UiLayer* _instance;
     UiLayer();
     ~UiLayer() override;
     bool init() override;
@@ -68,7 +70,22 @@ public:
     void runDT(DT_TYPE type);
     DT* countdown() const { return m_countdown; }
 
-    // The HUD's buttons (pause, potion) take touches or not.
+    // Adds the shockwave button once the sheets are loaded.
+    void refreshProp5(float);
+    // The shockwave button: a laser from the stock; with none in stock, the battle pauses under
+    // the offer to buy one.
+    void useProp(engine::Ref* sender);
+    // The shockwave count shows the stock.
+    void refreshPropNum();
+    // The red warning over the screen with the health bar blinking every second, and its end.
+    void flickLayerOn();
+    void flickLayerOff();
+    void flickHp(float);
+    engine::Node* redFlash() const { return m_redFlash; }
+    engine::MenuItem* shockwaveButton() const { return m_shockwaveButton; }
+    engine::LabelAtlas* shockwaveCount() const { return m_shockwaveCount; }
+
+    // The HUD's buttons (pause, potion, shockwave) take touches or not.
     void uiTouch(bool on);
     bool isUiTouchOn() const;
     void openUiTouch(float) { uiTouch(true); }
@@ -106,6 +123,8 @@ public:
     FlickerProgressBar* hpBar() const { return m_hpBar; }
 
 private:
+    // The nodes on the scene's alert layer: a pop-one alert posted while it holds any is dropped.
+    static int alertCount();
     void claimHonor(int list, engine::Ref* button);
 
     // Closes the box and brings the chosen hero back.
@@ -122,6 +141,8 @@ private:
     engine::LabelAtlas* m_thousandPopup = nullptr;
     engine::LabelAtlas* m_shockwaveCount = nullptr;
     engine::MenuItemSprite* m_potionButton = nullptr;
+    engine::MenuItem* m_shockwaveButton = nullptr;
+    engine::Node* m_redFlash = nullptr;
     DT* m_countdown = nullptr;
     engine::Menu* m_hudMenu = nullptr;
     engine::Node* m_pauseLayer = nullptr;

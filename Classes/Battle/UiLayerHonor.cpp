@@ -24,12 +24,12 @@ namespace {
 
 constexpr int kPetAwards = 2;
 
-int alertCount() {
+}  // namespace
+
+int UiLayer::alertCount() {
     auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
     return scene ? static_cast<int>(scene->getAlertLayer()->getChildren().size()) : 0;
 }
-
-}  // namespace
 
 void UiLayer::goHome(engine::Ref*) {
     if (!bookRun()) return;

@@ -27,6 +27,7 @@ void UiLayer::pausegame() {
 void UiLayer::resumegame() {
     paused = 0;
     if (BattleScene* scene = SceneManager::getBattleScene()) scene->resumeAll();
+    refreshPropNum();
 }
 
 void UiLayer::createPauseLayer() {

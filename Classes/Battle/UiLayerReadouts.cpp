@@ -129,6 +129,7 @@ void UiLayer::updatesHp(int h) {
 }
 
 void UiLayer::recoveHp() {
+    flickLayerOff();
     if (!m_hpBar) return;
     m_hpBar->setPercentage(100);
     m_hpBar->flicker(1, 1);

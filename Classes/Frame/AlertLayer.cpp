@@ -1,5 +1,7 @@
 #include "AlertLayer.h"
 
+#include "FrameDataHost.h"
+
 #include <climits>
 #include <cstdlib>
 
@@ -9,6 +11,7 @@
 #include "BaseScene.h"
 #include "CounterRefresh.h"
 #include "DataManager.h"
+#include "FrameDataHost.h"
 #include "HttpServerManager.h"
 #include "JavaBridge.h"
 #include "KeyWordFilter.h"
@@ -316,8 +319,11 @@ void AlertLayer::MsgBox_Cancel(Ref*) {
     leaveAlertLayer();
 }
 
-// The battle's HUD resumes the run here once it exists; until then this closes as the others do.
-void AlertLayer::MsgBox_Cancel1(Ref* sender) { MsgBox_Cancel(sender); }
+// As the others close, then the battle goes on when its HUD is on the stage.
+void AlertLayer::MsgBox_Cancel1(Ref* sender) {
+    MsgBox_Cancel(sender);
+    FrameDataHost::shared()->resumeBattle();
+}
 
 void AlertLayer::addFriend(Ref* sender) {
     auto* pressed = dynamic_cast<Node*>(sender);

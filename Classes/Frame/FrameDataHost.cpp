@@ -55,3 +55,7 @@ void FrameDataHost::finishRunToResult() {
 void FrameDataHost::finishPaidRevive() {
     if (m_hud.finishPaidRevive) m_hud.finishPaidRevive();
 }
+
+void FrameDataHost::resumeBattle() {
+    if (m_hud.resumeBattle) m_hud.resumeBattle();
+}

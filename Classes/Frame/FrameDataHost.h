@@ -18,11 +18,14 @@ public:
         void (*openHonorAward)(int list, int entry) = nullptr;
         void (*finishRunToResult)() = nullptr;
         void (*finishPaidRevive)() = nullptr;
+        void (*resumeBattle)() = nullptr;
     };
     void setHudSteps(const HudSteps& steps) { m_hud = steps; }
     void openHonorAward(int list, int entry) override;
     void finishRunToResult() override;
     void finishPaidRevive() override;
+    // The battle's item offers resume the run they paused when they close.
+    void resumeBattle();
 
 private:
     HudSteps m_hud;

@@ -17,10 +17,10 @@ protected:
         BattleFixture::TearDown();
         DataHost::install(nullptr);
     }
-    void startSavedBattle(const std::string& lineup) {
+    void startSavedBattle(const std::string& lineup, const std::function<void(UserInfo&)>& edit = {}) {
         ASSERT_TRUE(testsupport::loadConfig(config));
         ASSERT_TRUE(DataManager::GetInstance()->init());
-        startBattle(lineup);
+        startBattle(lineup, 7, edit);
     }
     // The top alert box of the running scene, or null.
     AlertLayer* openAlert() {

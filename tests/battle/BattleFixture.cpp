@@ -26,6 +26,7 @@ void BattleFixture::SetUp() {
     ResourceManager::GetInstance()->setImageType(kImageTypeAndroid);
     ShaderManager::GetInstance();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("battle.plist");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("prop.plist");  // the shockwave's picture
     SCREEN_WIDTH = 480;
     SCREEN_HIGH = 800;
     SceneManager::GetInstance()->resourcesLoaded = true;

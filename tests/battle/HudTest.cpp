@@ -55,6 +55,13 @@ TEST_F(Hud, TheHealthBarFollowsTheHitsAndTheRevive) {
     EXPECT_FLOAT_EQ(hud()->hpBar()->getPercentage(), static_cast<float>(full / 4 * 100 / full));
     hud()->recoveHp();
     EXPECT_FLOAT_EQ(hud()->hpBar()->getPercentage(), 100);
+    // The red warning over the screen goes with the revive's full health.
+    hud()->flickLayerOn();
+    ASSERT_NE(hud()->redFlash(), nullptr);
+    EXPECT_EQ(hud()->redFlash()->getZOrder(), 10000);
+    hud()->recoveHp();
+    EXPECT_EQ(hud()->redFlash(), nullptr);
+    hud()->flickLayerOff();  // none: nothing happens
 }
 
 TEST_F(Hud, ThePotionRefillsOncePerRun) {

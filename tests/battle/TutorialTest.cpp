@@ -19,7 +19,6 @@
 #include "engine/sprite/Sprite.h"
 #include "AudioRecorder.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -56,14 +55,6 @@ protected:
     void tapOk() {
         runner.tap(static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH / 2) + 49.98f);
         run(13);
-    }
-    // The effect was played (its path ends in the name).
-    bool played(const std::string& effect) const {
-        const auto lines = audio.lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.rfind("play_effect ", 0) == 0 && line.size() >= effect.size() &&
-                   line.compare(line.size() - effect.size(), effect.size(), effect) == 0;
-        });
     }
     // What the frozen layers move: distance, the drop, the background, the enemy aside.
     struct World {
@@ -106,8 +97,8 @@ TEST_F(Tutorial, TheFirstMagnetOfAPlayersLifeStopsTheBattleUntilOk) {
     EXPECT_FALSE(player()->isFirstOpen());
     EXPECT_EQ(player()->firstLayer(), nullptr);
     EXPECT_FALSE(data().propList->containsObject(drop));
-    EXPECT_TRUE(played("get_item.wav"));
-    EXPECT_FALSE(played("get_invincible.wav"));
+    EXPECT_TRUE(audio.playedEffect("get_item.wav"));
+    EXPECT_FALSE(audio.playedEffect("get_invincible.wav"));
     EXPECT_TRUE(hero()->magnetRing()->isVisible());
     run(14);  // under the magnet the drop flies to the hero first
     EXPECT_EQ(props()->pooledCount(), 1u);
@@ -118,6 +109,28 @@ TEST_F(Tutorial, TheFirstMagnetOfAPlayersLifeStopsTheBattleUntilOk) {
     run(28);
     EXPECT_EQ(BattleCfg::MyStat_xiprop, 0);
     EXPECT_FALSE(hero()->magnetRing()->isVisible());
+}
+
+TEST_F(Tutorial, TheFirstShockwaveFromTheHudButtonIsExplainedOnTheHero) {
+    record().item5 = 1;
+    runner.tap(static_cast<float>(SCREEN_WIDTH / 2) - 195, 49.98f);  // the shockwave button
+    run(13);
+    EXPECT_EQ(record().item5, 0) << "taken at once";
+    ASSERT_TRUE(player()->isFirstOpen());
+    EXPECT_EQ(record().isFirstP5, 1);
+    EXPECT_EQ(player()->firstLayer()->getChildren().front()->getPosition(), hero()->getPosition())
+        << "the spotlight is on the hero";
+    EXPECT_EQ(player()->laserOn, 0) << "not before the OK";
+    run(56);
+    tapOk();
+    EXPECT_EQ(player()->laserOn, 1);
+    EXPECT_EQ(touch()->laserOn, 1);
+    EXPECT_NE(hero()->beam(), nullptr);
+    run(56 * 3 - 5);
+    EXPECT_EQ(player()->laserOn, 1);
+    run(6);
+    EXPECT_EQ(player()->laserOn, 0) << "3 s from the OK";
+    EXPECT_EQ(hero()->beam(), nullptr);
 }
 
 TEST_F(Tutorial, EachKindIsExplainedOnceAndOneAtATime) {

@@ -37,6 +37,15 @@ public:
         return out;
     }
 
+    // An effect whose path ends in the name was played.
+    bool playedEffect(const std::string& name) const {
+        for (const engine::AudioCall& call : calls())
+            if (call.kind == engine::AudioCall::Kind::PlayEffect && call.path.size() >= name.size() &&
+                call.path.compare(call.path.size() - name.size(), name.size(), name) == 0)
+                return true;
+        return false;
+    }
+
 private:
     engine::RecordingAudioBackend* recorder_ = nullptr;
     std::unique_ptr<engine::AudioBackend> previous_;

@@ -29,6 +29,8 @@ TEST(HeadlessBattle, TheBotFliesAndFightsAndTheReportShowsTheRun) {
     EXPECT_GT(battle["health"].asInt(), 0);
     EXPECT_EQ(battle["lineupStep"].asInt(), 1);
     for (const char* count : {"enemies", "stones", "shots", "pooled", "coins"}) EXPECT_TRUE(battle[count].isUInt()) << count;
+    EXPECT_FALSE(battle["boss"]["present"].asBool()) << "no boss in map 1";
+    EXPECT_EQ(battle["boss"]["health"], 0);
     EXPECT_TRUE(std::filesystem::exists(dir.file("b.png")));
     bool battleMusic = false;
     for (const Json::Value& sound : run.state["sounds"])

@@ -240,7 +240,9 @@ void TowerObj::fuhuoCallback(engine::Node*, void*) {
 void TowerObj::fuhuoCallback2(float) {
     BattleScene* scene = SceneManager::getBattleScene();
     if (!scene) return;
-    scene->resumeAll();
+    // A battle paused from the HUD meanwhile stays paused: its pause menu resumes it, and the
+    // touch layer must not come back over that menu.
+    if (!scene->uiLayer()->isPaused()) scene->resumeAll();
     scene->myLayer()->restartBullet();
     scene->myLayer()->flick(1, 2);
     scene->touchLayer()->creatWudi(2);

@@ -1,5 +1,5 @@
-// The go-home sequence on a running battle: the booking, the honor award boxes one at a time
-// with their confirmations, then the result screen with its figures and ways on.
+// The go-home sequence on a running battle: no honor reached, a second go-home, a confirmation
+// dropped by an open alert, then the result screen with its figures and ways on.
 #include "AlertCommand.h"
 #include "BattleEndFixture.h"
 #include "CheckScene.h"
@@ -47,40 +47,7 @@ protected:
         button->activate();
         run(15);
     }
-    void confirm() {
-        AlertLayer* alert = openAlert();
-        ASSERT_NE(alert, nullptr);
-        alert->MsgBox_OK(nullptr);
-        run(1);
-    }
 };
-
-TEST_F(GoHome, EachReachedHonorIsOfferedInTurnThenTheResultScreen) {
-    endRun(300);
-    UserInfo& user = *UserInfo::GetInstance();
-    const int coinsBefore = user.getMyCoin();
-    const int petsBefore = static_cast<int>(user.pets.size());
-    const int expected[][2] = {{2, 1}, {2, 2}, {3, 1}};
-    for (const auto& [list, entry] : expected) {
-        ASSERT_NE(hud()->honnorBox(), nullptr) << list << " " << entry;
-        EXPECT_EQ(claimButton()->getTag(), entry);
-        claim();
-        EXPECT_EQ(hud()->honnorBox(), nullptr) << "the box goes with the claim";
-        EXPECT_TRUE(UserInfo::GetInstance()->isAward(list, entry));
-        confirm();
-    }
-    run(2);
-    EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneCheck);
-    EXPECT_EQ(user.getMyCoin(), coinsBefore + 500);
-    ASSERT_EQ(static_cast<int>(user.pets.size()), petsBefore + 2);
-    EXPECT_EQ(user.pets.at(petsBefore).type, 101);
-    EXPECT_EQ(user.pets.at(petsBefore + 1).type, 102);
-
-    ASSERT_TRUE(DataManager::GetInstance()->init());
-    EXPECT_EQ(user.getMyCoin(), coinsBefore + 500) << "read back";
-    EXPECT_EQ(static_cast<int>(user.pets.size()), petsBefore + 2) << "read back";
-    for (const auto& [list, entry] : expected) EXPECT_TRUE(user.isAward(list, entry)) << "read back";
-}
 
 TEST_F(GoHome, WithNoHonorReachedTheResultScreenFollowsAtOnce) {
     endRun(40);

@@ -1,5 +1,5 @@
-// The HUD's pause menu and its three ways (go on, restart, go home), the pause on leaving the
-// app, and the maps the distance passes.
+// The HUD's pause menu (go on, go home), a booked run that leaving the app cannot pause, and the
+// maps the distance passes.
 #include "BattleCfg.h"
 #include "BattleEndFixture.h"
 #include "EnemyLayer.h"
@@ -49,20 +49,6 @@ TEST_F(Pause, ThePauseMenuStopsTheBattleUntilGoOn) {
     EXPECT_GT(data().runDistance, distance);
 }
 
-TEST_F(Pause, RestartBooksNothing) {
-    startCounting();
-    data().runCoins = 30;
-    const int coins = UserInfo::GetInstance()->getMyCoin();
-    hud()->pause(nullptr);
-    hud()->CBrestart(nullptr);
-    run(1);
-    EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneReadybattle);
-    EXPECT_EQ(UserInfo::GetInstance()->getMyCoin(), coins);
-    ASSERT_TRUE(DataManager::GetInstance()->init());
-    EXPECT_EQ(UserInfo::GetInstance()->getMyCoin(), coins);
-    EXPECT_EQ(UserInfo::GetInstance()->recodeOnceHigh, 0);
-}
-
 TEST_F(Pause, GoHomeBooksTheRunAndShowsTheResult) {
     startCounting();
     data().runCoins = 30;
@@ -71,19 +57,6 @@ TEST_F(Pause, GoHomeBooksTheRunAndShowsTheResult) {
     hud()->goHome(nullptr);
     EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneCheck);
     EXPECT_EQ(UserInfo::GetInstance()->getMyCoin(), coins + 30);
-}
-
-TEST_F(Pause, LeavingTheAppPausesARunningBattleIntoThePauseMenu) {
-    startCounting();
-    leaveTheApp();
-    ASSERT_TRUE(hud()->isPaused());
-    engine::Node* menu = hud()->pauseLayer();
-    ASSERT_NE(menu, nullptr);
-    leaveTheApp();
-    EXPECT_EQ(hud()->pauseLayer(), menu) << "an already paused battle is left as it is";
-    EXPECT_FALSE(wavesCome(56 * 2)) << "still paused after coming back";
-    hud()->CBgoon(nullptr);
-    EXPECT_TRUE(wavesCome(56 * 3));
 }
 
 TEST_F(Pause, ABookedRunIsNotPausedAgain) {

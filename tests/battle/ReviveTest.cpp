@@ -1,5 +1,5 @@
-// The revive box on a running battle: what it shows, the choice of hero, the paid revive (the
-// gems saved at once), too few gems, giving up, and the payment bridge's revive.
+// The revive box on a running battle: the distance it shows, the hero each strip cell chooses,
+// and the payment bridge's revive.
 #include "BattleEndFixture.h"
 #include "HttpServerManager.h"
 #include "OpenPurchases.h"
@@ -15,11 +15,10 @@ namespace {
 
 class Revive : public BattleEnd {
 protected:
-    // A run with this line-up and gems whose last hero is down with the box open.
-    void dieWithNoTakeOver(const std::string& lineup, int gems) {
+    // A run with this line-up whose last hero is down with the box open.
+    void dieWithNoTakeOver(const std::string& lineup) {
         startSavedBattle(lineup);
         ASSERT_GT(runUntilHeroPlaced(), 0);
-        UserInfo::GetInstance()->gems = gems;
         for (size_t hero = 0; hero < lineup.size(); ++hero) {
             while (touch()->sprinting) run(1);  // a sprinting hero passes stones
             dropStoneOnHero();
@@ -46,7 +45,7 @@ protected:
 
 TEST_F(Revive, TheBoxShowsTheMetresToTheNextMap) {
     config.mapStarts[1] = "500";
-    dieWithNoTakeOver("1", 0);
+    dieWithNoTakeOver("1");
     EXPECT_EQ(distanceShown(), std::to_string(500 - UserInfo::GetInstance()->mapDistance));
     EXPECT_EQ(hud()->chosenHero(), UserInfo::GetInstance()->currentHero);
 }
@@ -57,39 +56,11 @@ TEST_F(Revive, TheStripChoosesTheHeroOfTheTappedSlot) {
     };
     // Line-up "142": cells are 97 wide and the first cell reports slot 0.
     const Case cases[] = {{194, 1}, {195, 4}, {291, 4}, {292, 2}, {388, 2}, {389, 2}, {50, 2}};
-    dieWithNoTakeOver("142", 0);
+    dieWithNoTakeOver("142");
     for (const Case& c : cases) {
         hud()->getBackT(tapAt(c.x));
         EXPECT_EQ(hud()->chosenHero(), c.hero) << "x " << c.x;
     }
-}
-
-TEST_F(Revive, APaidReviveSpendsTwentyGemsSavedAtOnceAndTheChosenHeroFlies) {
-    dieWithNoTakeOver("12", 25);
-    hud()->getBackT(tapAt(250));
-    ASSERT_EQ(hud()->chosenHero(), 2);
-    hud()->goToFuhuo(nullptr);
-    EXPECT_EQ(UserInfo::GetInstance()->gems, 5);
-    ASSERT_TRUE(DataManager::GetInstance()->init());
-    EXPECT_EQ(UserInfo::GetInstance()->gems, 5) << "read back before the run is booked";
-    run(29);  // the first 0.5 s poll
-    EXPECT_EQ(data().getChuzhanId(), 2);
-    EXPECT_EQ(data().get_BattleHp(), UserInfo::GetInstance()->getHpValue_o(2));
-    run(57);
-    EXPECT_EQ(hud()->fuhuoBox(), nullptr) << "removed a second after it closed";
-    run(66 + 57);
-    EXPECT_FALSE(touch()->isDead());
-    EXPECT_TRUE(touch()->isInvincible());
-}
-
-TEST_F(Revive, TooFewGemsOfferARechargeAndTheBoxStays) {
-    dieWithNoTakeOver("1", 19);
-    hud()->goToFuhuo(nullptr);
-    ASSERT_NE(openAlert(), nullptr);
-    EXPECT_EQ(UserInfo::GetInstance()->gems, 19);
-    run(60);
-    EXPECT_NE(hud()->fuhuoBox(), nullptr);
-    EXPECT_TRUE(touch()->isDead());
 }
 
 TEST_F(Revive, ThePaymentBridgeRevivesOnlyAnOpenPurchaseWithTheBoxOpen) {

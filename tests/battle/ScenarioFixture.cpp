@@ -7,9 +7,11 @@
 #include "TimeManager.h"
 #include "TouchLayer.h"
 #include "TowerObj.h"
+#include "UiLayer.h"
 #include "UserInfo.h"
 #include "XmlFile.h"
 #include "engine/base/Array.h"
+#include "engine/label/LabelAtlas.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/sprite/Sprite.h"
 
@@ -44,7 +46,23 @@ void Scenario::startFromSave(const std::string& lineup, const std::function<void
         record.tili = 5;
         if (edit) edit(record);
         ASSERT_TRUE(DataManager::GetInstance()->achiveUserInfo());
+        ASSERT_TRUE(DataManager::GetInstance()->achiveBaobaoInfo());
     });
+}
+
+void Scenario::startLethal(const std::string& lineup, const std::function<void(UserInfo&)>& edit) {
+    startFromSave(lineup, [&edit](UserInfo& record) {
+        record.recodeLevel = kLethalMap;
+        if (edit) edit(record);
+    });
+}
+
+std::string Scenario::boxDistance() const {
+    for (const auto& child : hud()->fuhuoBox()->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelAtlas*>(child.get());
+        if (label && label->getString() != "20") return label->getString();
+    }
+    return "";
 }
 
 void Scenario::step() {

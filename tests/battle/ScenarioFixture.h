@@ -30,6 +30,9 @@ protected:
 
     // Writes the record (the line-up, stamina 5, then `edit`) as the save and enters the battle.
     void startFromSave(const std::string& lineup, const std::function<void(UserInfo&)>& edit = {});
+    // The same in the lethal map: its enemies outgun any starting hero, so the first contact kills.
+    static constexpr int kLethalMap = 55;  // starts at 570000 m by the formula, the next at 585000 m
+    void startLethal(const std::string& lineup, const std::function<void(UserInfo&)>& edit = {});
 
     // One frame, watched.
     void step();
@@ -42,8 +45,15 @@ protected:
     void steerIntoDanger();
     // Steers into danger until the hero dies; the frame of the death, or -1 after `limit` frames.
     int flyIntoDeath(int limit = 56 * 30);
+    // The revive box's distance to the next map.
+    std::string boxDistance() const;
     // A tap in design points, outside any frame.
     void tap(float x, float y) { runner.tap(x, y); }
+    // Taps a button and flies until its callback has run.
+    void press(float x, float y) {
+        tap(x, y);
+        fly(kBounce + 1);
+    }
 
     // The run distance grew by 10 on each of these frames and by nothing else.
     bool distanceOnlyInTicksOfTen() const { return onlyTens; }

@@ -11,30 +11,15 @@
 #include "UiLayer.h"
 #include "UserInfo.h"
 #include "engine/base/Array.h"
-#include "engine/label/LabelAtlas.h"
 
 namespace {
 
-constexpr int kLethalMap = 55;  // starts at 570000 m by the formula; the next map at 585000 m
 constexpr int kStarRec = 112;   // distance counts from 2 s on
 constexpr int kDistanceTick = 12;
 constexpr int kTakeOver = 140;  // 2.5 s
 
 class Losing : public Scenario {
 protected:
-    void startLethal(const std::string& lineup, const std::function<void(UserInfo&)>& edit = {}) {
-        startFromSave(lineup, [&edit](UserInfo& record) {
-            record.recodeLevel = kLethalMap;
-            if (edit) edit(record);
-        });
-    }
-    std::string boxDistance() {
-        for (const auto& child : hud()->fuhuoBox()->getChildren()) {
-            auto* label = dynamic_cast<engine::LabelAtlas*>(child.get());
-            if (label && label->getString() != "20") return label->getString();
-        }
-        return "";
-    }
     bool bannerShows(const std::string& key) {
         if (!touch()->heroBanner()) return false;
         for (const auto& child : touch()->heroBanner()->getChildren())

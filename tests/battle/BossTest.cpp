@@ -36,14 +36,16 @@ protected:
         config.enemies = {{"300000", std::to_string(kNeedType), "0.02", "1", "5"}};
     }
 
-    // A battle in the map with hero 1 at these attack and health levels.
-    void startIn(int map, int attackLevel = 50, int healthLevel = 1) {
+    // A battle in the map with every hero of the line-up at these attack and health levels.
+    void startIn(int map, int attackLevel = 50, int healthLevel = 1, const std::string& lineup = "1") {
         ASSERT_TRUE(testsupport::loadConfig(config));
         ASSERT_TRUE(DataManager::GetInstance()->init());
-        startBattle("1", 7, [&](UserInfo& user) {
+        startBattle(lineup, 7, [&](UserInfo& user) {
             user.recodeLevel = map;
-            user.atkLevel[0] = attackLevel;
-            user.hpLevel[0] = healthLevel;
+            for (char hero : lineup) {
+                user.atkLevel[hero - '1'] = attackLevel;
+                user.hpLevel[hero - '1'] = healthLevel;
+            }
         });
         ASSERT_GT(runUntilHeroPlaced(), 0);
     }
@@ -244,6 +246,9 @@ TEST_F(Boss, ItAttacksEveryThreeSecondsInItsCycleUntilItsExitOrder) {
         EXPECT_FLOAT_EQ(minions[k]->getScale(), 0.5f);
         EXPECT_FLOAT_EQ(minions[k]->getPositionX(), xs[k]);
     }
+    const float minionY = minions[0]->getPositionY();
+    runTo(532 + 22);
+    EXPECT_NEAR(minions[0]->getPositionY(), minionY - 16.66f, 0.01) << "1.666 a frame while the boss attacks";
 
     // Each later attack appends its shots to the list.
     const std::pair<int, int> later[] = {{700, 1}, {868, 11}};  // 12.5 s the pair, 15.5 s the fan
@@ -274,6 +279,38 @@ TEST_F(Boss, ItAttacksEveryThreeSecondsInItsCycleUntilItsExitOrder) {
     const size_t shotsLeft = bossShots().size();
     run(56 * 3);
     EXPECT_EQ(bossShots().size(), shotsLeft) << "no attack after the exit order";
+}
+
+TEST_F(Boss, ThePauseMenuHoldsTheBossAndItsAttackClock) {
+    startIn(3, 1, 100);
+    player()->endBullet();
+    ASSERT_TRUE(runUntilReached(1750));
+    run(100);
+    hud()->pause(nullptr);
+    ASSERT_TRUE(hud()->isPaused());
+    run(56 * 5);
+    EXPECT_TRUE(bossShots().empty()) << "no attack while paused";
+    hud()->CBgoon(nullptr);
+    EXPECT_EQ(framesUntil([&] { return !bossShots().empty(); }, 56 * 4), 96) << "the pair at 3.5 s of unpaused time";
+    EXPECT_EQ(reached(), 1750);
+}
+
+TEST_F(Boss, AHeroTakingOverDuringTheBossFliesWithoutCountingUntilTheBossGoes) {
+    startIn(3, 50, 1, "12");
+    player()->endBullet();
+    ASSERT_TRUE(runUntilReached(1750));
+    dropStoneOnHero();
+    run(1);
+    ASSERT_TRUE(touch()->isDead());
+    EXPECT_FALSE(hud()->isRec());
+    EXPECT_EQ(data().getChuzhanId(), 2);
+    ASSERT_GT(framesUntil([&] { return !touch()->isDead(); }, 56 * 5), 140) << "hero 2 flies after 2.5 s and its revive";
+    EXPECT_FALSE(hud()->isRec()) << "the revive does not count while the boss lives";
+    ASSERT_NE(boss(), nullptr);
+    ASSERT_GT(framesUntil([&] { return boss() == nullptr; }, 56 * 20), 0) << "hero 2's guns kill it";
+    EXPECT_FALSE(touch()->isDead());
+    EXPECT_TRUE(hud()->isRec());
+    EXPECT_TRUE(runUntilReached(1760));
 }
 
 struct AimCase {

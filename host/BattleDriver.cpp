@@ -1,6 +1,7 @@
 #include "BattleDriver.h"
 
 #include "BattleScene.h"
+#include "BossBulletObj.h"
 #include "BossObj.h"
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
@@ -51,7 +52,7 @@ public:
     }
 
 private:
-    // Threat of each lane: hit points of the enemies still above the hero, and stones.
+    // Threat of each lane: hit points of the enemies still above the hero, stones, and the boss.
     int safestLane(BattleScene* scene, float heroX, float heroY) const {
         float threat[kLanes] = {};
         EnemyLayer* enemies = scene->enemyLayer();
@@ -66,6 +67,22 @@ private:
             if (!dynamic_cast<StoneObj*>(child.get())) continue;
             for (int lane = 0; lane < kLanes; ++lane)
                 if (std::fabs(child->getPositionX() + 37.5f - enemies->getX(lane + 1)) < 75) threat[lane] += kStoneThreat;
+        }
+        // Boss shots weigh as enemies of the shot's attack; a leaving boss as a stone under its body.
+        for (engine::Ref* object : *battle_data::getInstance()->bossBulletList) {
+            auto* shot = static_cast<BossBulletObj*>(object);
+            if (shot->getPositionY() < heroY - 30) continue;
+            for (int lane = 0; lane < kLanes; ++lane)
+                if (std::fabs(shot->getPositionX() + 24 - enemies->getX(lane + 1)) < kLaneHalfWidth)
+                    threat[lane] += static_cast<float>(std::max(shot->attack, 1));
+        }
+        if (const BossObj* boss = enemies->getBoss(); boss && !enemies->bossMode) {
+            for (int lane = 0; lane < kLanes; ++lane) {
+                const float x = enemies->getX(lane + 1);
+                // The hero's box runs 57 right of its lane's x; ten points to spare either side.
+                if (x + 67 > boss->getPositionX() && x < boss->getPositionX() + 167.5f)
+                    threat[lane] += kStoneThreat;
+            }
         }
         int best = 0;
         for (int lane = 1; lane < kLanes; ++lane) {

@@ -164,6 +164,8 @@ Json::Value battleState() {
         state["kills"] = scene->touchLayer()->killCount();
         state["dead"] = scene->touchLayer()->isDead();
         state["sprinting"] = scene->touchLayer()->sprinting != 0;
+        state["laser"] = scene->touchLayer()->laserOn != 0;
+        state["tutorial"] = scene->myLayer()->isFirstOpen();
         state["reviveBox"] = scene->uiLayer()->fuhuoBox() != nullptr;
         state["waves"] = scene->enemyLayer()->getWaveNumber();
         state["pooled"] = static_cast<Json::UInt>(scene->enemyLayer()->pooledCount() + scene->myLayer()->pooledCount());

@@ -256,6 +256,23 @@ TEST_F(Shockwave, ALaserDropRunsThreeSeconds) {
     BattleCfg::MyStat_xiprop = 0;
 }
 
+// A laser ending over a downed hero does not start its guns: its revive does.
+TEST_F(Shockwave, ALaserEndingOverADownedHeroLeavesItsGunsToTheRevive) {
+    start(0);
+    player()->laser(3, nullptr);
+    data().set_BattleHp(1);
+    touch()->hitMe(100);
+    ASSERT_TRUE(touch()->isDead());
+    step(3 * kSecond + 1);
+    ASSERT_EQ(player()->laserOn, 0);
+    std::size_t shots = data().bulletList->count();
+    for (int i = 0; i < kSecond; ++i) {
+        step(1);
+        EXPECT_LE(data().bulletList->count(), shots) << "no new shot";
+        shots = data().bulletList->count();
+    }
+}
+
 // The offer pops one: dropped because another box is open, it must not leave the battle
 // paused with nothing to resume it.
 TEST_F(Shockwave, AnOfferDroppedForAnotherBoxLeavesTheBattleRunning) {

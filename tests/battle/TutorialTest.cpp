@@ -227,6 +227,14 @@ TEST_F(Tutorial, ARefusedLaserDropLeavesLaserDropsComing) {
     EXPECT_EQ(player()->laserOn, 0);
     EXPECT_EQ(BattleCfg::MyStat_cjb, 0);
     EXPECT_EQ(BattleCfg::ItemStat_cjb, 0);
+    // Also when the laser's first-use box closes during the sprint.
+    record().isFirstP5 = 0;
+    dropOnHero(5);
+    run(1);
+    ASSERT_TRUE(player()->isFirstOpen());
+    tapOk();
+    EXPECT_EQ(player()->laserOn, 0);
+    EXPECT_EQ(BattleCfg::MyStat_cjb, 0);
     touch()->sprinting = 0;
     record().recodeLevel = 5;  // every power-up kind drops here
     bool laserDropped = false;

@@ -7,6 +7,7 @@
 #include "UiLayer.h"
 #include "UserInfo.h"
 #include "WXLogic.h"
+#include "engine/menu/Menu.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 
@@ -78,8 +79,10 @@ TEST_F(Honors, AFlownRunClaimsEachReachedHonorInTurnThenShowsTheResult) {
         EXPECT_NE(saveFiles()[0], before[0]) << "the claim is saved";
         ASSERT_NE(openAlert(), nullptr);
         EXPECT_TRUE(saysText(openAlert(), "领取成功"));
-        openAlert()->MsgBox_OK(nullptr);
-        fly(1);
+        // Its one button, where the box shows it.
+        const engine::Node* ok = openAlert()->getButtonMenu()->getChildren().front().get();
+        const engine::Vec2 at = ok->getParent()->convertToWorldSpace(ok->getPosition());
+        press(at.x, at.y);
     }
     fly(2);
     ASSERT_EQ(SceneManager::getCurrentSceneId(), kSceneCheck);

@@ -13,6 +13,7 @@ class EnemyObj;
 class MyLayer;
 class PropLayer;
 class PropObj;
+class ScoreObj;
 class StoneObj;
 class TowerObj;
 class UiLayer;
@@ -65,6 +66,8 @@ public:
     void refresh_prop();
     void disPropObj(PropObj* drop, bool noFly);
     void disPropObj2(engine::Node* drop);
+    // A pop-up off the list and back into its pool.
+    void disScoreObj(ScoreObj* popup);
     void creatWudi(float seconds);
     void endWudi(float);
     void fuhuo(float);

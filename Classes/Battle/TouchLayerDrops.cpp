@@ -173,14 +173,14 @@ void TouchLayer::refresh_prop() {
         }
         myLayer->showGetProp();
     }
-    engine::Array* popups = battle_data::getInstance()->scoreList;
-    std::vector<engine::RefPtr<ScoreObj>> shown;
-    for (engine::Ref* object : *popups) shown.emplace_back(static_cast<ScoreObj*>(object));
-    for (const auto& popup : shown) {
-        if (popup->getPositionY() <= h) continue;
-        popups->removeObject(popup.get());
-        propLayer->removeScore(popup.get());
-    }
+    for (const auto& popup : snapshot<ScoreObj>(battle_data::getInstance()->scoreList))
+        if (popup->getPositionY() > h) disScoreObj(popup.get());
+}
+
+void TouchLayer::disScoreObj(ScoreObj* popup) {
+    engine::RefPtr<ScoreObj> keep(popup);
+    battle_data::getInstance()->scoreList->removeObject(popup);
+    propLayer->removeScore(popup);
 }
 
 void TouchLayer::disPropObj(PropObj* drop, bool noFly) {

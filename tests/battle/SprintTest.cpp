@@ -261,6 +261,19 @@ TEST_F(Sprint, ASecondSprintDuringOneIsUsedUpWithoutEffect) {
     EXPECT_EQ(BattleCfg::back_ground_speed, 5) << "the first sprint's end";
 }
 
+TEST_F(Sprint, ASprintDropTouchedUnderTheLaserWaitsForItsEnd) {
+    startPlaced("1");
+    enemies()->setCreateEnemy(false);
+    player()->laser(3, nullptr);
+    const engine::Vec2 at = hero()->getPosition();
+    PropObj* drop = scene()->propLayer()->Create(2, static_cast<int>(at.x), static_cast<int>(at.y));
+    drop->stopAllActions();  // held on the hero instead of jumping off
+    const int taken = runUntil([] { return BattleCfg::MyStat_speedup == 1; }, 56 * 4);
+    EXPECT_GE(taken, 3 * 56) << "not before the laser's 3 s are over";
+    EXPECT_FALSE(data().propList->containsObject(drop));
+    EXPECT_EQ(touch()->sprinting, 1);
+}
+
 TEST_F(Sprint, ASprintEndingWhileTheHeroIsDownLeavesTheGunsToTheRevive) {
     startPlaced("12");
     sprintNow();

@@ -7,6 +7,9 @@ namespace engine {
 class Sprite;
 }
 
+// How a shot is fired; every gun fires its shots alike, so only the one value exists.
+enum BULLETTYPE { BULLET_NORMAL = 0 };
+
 // One player shot: its picture, kind and damage.
 class BulletObj : public engine::Node {
 public:

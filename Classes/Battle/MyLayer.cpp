@@ -123,10 +123,10 @@ void MyLayer::fire(BulletObj* bullet, int kind, int damage, float x, float y, in
 
 void MyLayer::shoot(float) {
     if (!m_hero) return;
-    shootB(static_cast<int>(m_hero->getPositionX()), static_cast<int>(m_hero->getPositionY()), 0);
+    shootB(static_cast<int>(m_hero->getPositionX()), static_cast<int>(m_hero->getPositionY()), BULLET_NORMAL);
 }
 
-void MyLayer::shootB(int x, int y, int) {
+void MyLayer::shootB(int x, int y, BULLETTYPE) {
     const int damage = battle_data::getInstance()->get_BattleAtk();
     if (BattleCfg::MyStat_doubleatk) {
         fire(takeBullet(), 1, damage, static_cast<float>(x - 38), static_cast<float>(y), 0);

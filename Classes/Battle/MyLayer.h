@@ -1,4 +1,5 @@
 #pragma once
+#include "BulletObj.h"
 #include "ConfigManager.h"
 #include "ObjectPool.h"
 #include "engine/scene/Layer.h"
@@ -6,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 
-class BulletObj;
 class PropObj;
 class SpeedupObj;
 class TowerObj;
@@ -28,7 +28,7 @@ public:
 
     void init_l(float);
     void shoot(float);
-    void shootB(int x, int y, int type);
+    void shootB(int x, int y, BULLETTYPE type);
     void shoot_bb_1(float);
     void shoot_bb_2(float);
     void bulletFly(float);

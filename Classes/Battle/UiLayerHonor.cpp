@@ -4,10 +4,10 @@
 
 #include "AlertCommand.h"
 #include "BaseScene.h"
+#include "BattleScene.h"
 #include "BattleArt.h"
 #include "ConfigManager.h"
 #include "DataManager.h"
-#include "RunBook.h"
 #include "SceneManager.h"
 #include "ScreenSize.h"
 #include "SpAnim.h"
@@ -32,7 +32,7 @@ int UiLayer::alertCount() {
 }
 
 void UiLayer::goHome(engine::Ref*) {
-    if (!bookRun()) return;
+    if (!BattleScene::recordR()) return;
     // A booked run cannot go on: no menu may resume it or book it again.
     closePauseLayer();
     uiTouch(false);

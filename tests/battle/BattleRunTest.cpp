@@ -291,14 +291,38 @@ TEST_F(BattleRun, AStoneWarnsForOneAndAQuarterSecondsBeforeItFalls) {
     EXPECT_NEAR(stone->getPositionY(), y - 16.66f, 1e-3);
 }
 
-TEST_F(BattleRun, AVolleyTakesFiveDifferentLanes) {
+TEST_F(BattleRun, AVolleyTakesFiveDifferentLanesHalfASecondApart) {
     startBattle("1");
     ASSERT_GT(runUntilHeroPlaced(), 0);
+    enemies()->setCreateEnemy(false);
+    enemies()->setCanStone(false);  // the volley already asked for comes all the same
     enemies()->CreateStoneType2();
-    run(56 * 3 + 2);
+    auto stonesPlaced = [this] {
+        size_t count = 0;
+        for (const auto& child : enemies()->getChildren()) count += dynamic_cast<StoneObj*>(child.get()) != nullptr;
+        return count;
+    };
+    std::vector<int> placed, falling;
     std::vector<float> xs;
-    for (const auto& child : enemies()->getChildren())
-        if (dynamic_cast<StoneObj*>(child.get())) xs.push_back(child->getPositionX());
+    for (int frame = 1; frame <= 56 * 5; ++frame) {
+        const size_t stones = stonesPlaced(), inList = data().stoneList->count();
+        run(1);
+        if (stonesPlaced() > stones) {
+            placed.push_back(frame);
+            xs.push_back(enemies()->getChildren().back()->getPositionX());
+        }
+        if (data().stoneList->count() > inList) falling.push_back(frame);
+    }
+    // Placed 1.0, 1.5, 2.0, 2.5 and 3.0 s after the tick, each falling 1.25 s after its warning.
+    ASSERT_EQ(placed.size(), 5u);
+    ASSERT_EQ(falling.size(), 5u);
+    EXPECT_NEAR(placed[0], 56, 1);
+    for (size_t i = 0; i < 5; ++i) {
+        if (i > 0) {
+            EXPECT_EQ(placed[i] - placed[i - 1], 28) << i;
+        }
+        EXPECT_EQ(falling[i] - placed[i], 70) << i;
+    }
     std::sort(xs.begin(), xs.end());
     EXPECT_EQ(xs, (std::vector<float>{45, 142, 240, 337, 435}));
 }
@@ -389,7 +413,7 @@ TEST_F(BattleRun, DoubleAttackFiresTwoShotsSeventySixApart) {
     player()->endBullet();
     data().bulletList->removeAllObjects();
     BattleCfg::MyStat_doubleatk = 1;
-    player()->shootB(240, 150, 0);
+    player()->shootB(240, 150, BULLET_NORMAL);
     ASSERT_EQ(data().bulletList->count(), 2u);
     auto* left = static_cast<BulletObj*>(data().bulletList->objectAtIndex(0));
     auto* right = static_cast<BulletObj*>(data().bulletList->objectAtIndex(1));

@@ -1,5 +1,5 @@
 #include "RunEndFixture.h"
-#include "RunBook.h"
+#include "BattleScene.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST_F(RunEnd, PetsShareTheRunDistance) {
         for (int i = 0; i < c.pets; ++i) keys.push_back(deployPet(101, heroes[i / 2]));
         user.heroOwned[4] = c.heroFive ? 1 : 0;
         data.runDistance = c.run;
-        ASSERT_TRUE(bookRun()) << c.what;
+        ASSERT_TRUE(BattleScene::recordR()) << c.what;
         for (int key : keys) EXPECT_EQ(user.findPet(key)->exp, c.each) << c.what;
         reload();
         for (int key : keys) EXPECT_EQ(user.findPet(key)->exp, c.each) << c.what << ", read back";
@@ -48,7 +48,7 @@ TEST_F(RunEnd, CoinsCreditedAndShown) {
         user.heroOwned[3] = c.heroFour;
         user.heroOwned[5] = c.heroSix;
         data.runCoins = c.runCoins;
-        ASSERT_TRUE(bookRun()) << c.what;
+        ASSERT_TRUE(BattleScene::recordR()) << c.what;
         EXPECT_EQ(user.getMyCoin(), c.credited) << c.what;
         EXPECT_EQ(data.resultCoins, c.shown) << c.what;
         EXPECT_EQ(user.honnorLgGb, c.lifetime) << c.what;
@@ -66,7 +66,7 @@ TEST_F(RunEnd, DistanceRecordsCountTheLastMap) {
     user.honnorLgRec = 5000;
     user.mapDistance = 300;
     data.runDistance = 1100;
-    ASSERT_TRUE(bookRun());
+    ASSERT_TRUE(BattleScene::recordR());
     auto expectBooked = [&](const char* when) {
         EXPECT_EQ(user.honnorLgRec, 5300) << when;
         EXPECT_EQ(user.recodeHighValue, 300) << when;
@@ -86,7 +86,7 @@ TEST_F(RunEnd, ABetterRecordIsKept) {
     user.recodeOnceHigh = user.honnorOnceRec = 2000;
     user.mapDistance = 100;
     data.runDistance = 600;
-    ASSERT_TRUE(bookRun());
+    ASSERT_TRUE(BattleScene::recordR());
     EXPECT_EQ(user.recodeHighValue, 400);
     EXPECT_EQ(user.recodeOnceHigh, 2000);
     EXPECT_EQ(data.resultReachedDistance, 600);
@@ -110,7 +110,7 @@ TEST_F(RunEnd, WeeklyDistance) {
         user.weekDis = c.weekDis;
         user.weekDis2 = c.weekDis2;
         data.runDistance = c.run;
-        ASSERT_TRUE(bookRun()) << c.what;
+        ASSERT_TRUE(BattleScene::recordR()) << c.what;
         EXPECT_EQ(user.weekNum, week) << c.what;
         EXPECT_EQ(user.weekDis, c.dis) << c.what;
         EXPECT_EQ(user.weekDis2, c.best) << c.what;
@@ -126,8 +126,8 @@ TEST_F(RunEnd, ARunIsBookedOnce) {
     user.mapDistance = 300;
     data.runDistance = 300;
     data.runCoins = 20;
-    ASSERT_TRUE(bookRun());
-    EXPECT_FALSE(bookRun()) << "a second go-home";
+    ASSERT_TRUE(BattleScene::recordR());
+    EXPECT_FALSE(BattleScene::recordR()) << "a second go-home";
     EXPECT_EQ(user.getMyCoin(), 120);
     EXPECT_EQ(user.findPet(key)->exp, 300);
     EXPECT_EQ(user.honnorLgRec, 300);

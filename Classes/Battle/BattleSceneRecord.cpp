@@ -1,5 +1,4 @@
-#include "RunBook.h"
-
+#include "BattleScene.h"
 #include "ConfigManager.h"
 #include "DataManager.h"
 #include "Saturate.h"
@@ -49,7 +48,7 @@ void bookWeek(UserInfo& user, int runDistance) {
 
 }  // namespace
 
-bool bookRun() {
+bool BattleScene::recordR() {
     battle_data* data = battle_data::getInstance();
     if (data->runBooked) return false;
     data->runBooked = 1;

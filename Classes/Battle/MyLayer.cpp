@@ -7,7 +7,6 @@
 #include "DataManager.h"
 #include "FlickerSprite.h"
 #include "PropObj.h"
-#include "QKSoundManager.h"
 #include "SceneManager.h"
 #include "SpeedupObj.h"
 #include "ScreenSize.h"
@@ -57,6 +56,7 @@ void MyLayer::onExit() {
     m_sprint = nullptr;
     m_clearScreen = nullptr;
     m_recordBanner = nullptr;
+    m_burst = nullptr;
     bulletList = nullptr;
     pet1Kind = pet2Kind = 0;
     for (int k = 0; k < 4; ++k) {
@@ -183,10 +183,4 @@ void MyLayer::restartBullet() {
 
 void MyLayer::flick(float seconds, int times) {
     if (m_hero) m_hero->body()->flicker(seconds, times);
-}
-
-void MyLayer::die() {
-    endBullet();
-    QKSoundManager::sharedManager()->playExplode();
-    if (m_hero) m_hero->die();
 }

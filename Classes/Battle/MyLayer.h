@@ -37,8 +37,16 @@ public:
     void endBullet();
     void restartBullet();
     void flick(float seconds, int times);
-    // The least of the death visuals: the guns stop and the hero bursts.
+    // A hit the hero survives: a burst pops over it for a second while the background shakes.
+    void beHitAni();
+    // The hero's death: the explosion, the guns off, the hero node's death and a blinking burst
+    // under the same shake.
     void die();
+    // The end of either burst: the shake stops and the burst goes.
+    void cleanBoom(float);
+    // The revive: the hero node shows again and plays its revive, which resumes the battle.
+    void fuhuo();
+    engine::Sprite* burst() const { return m_burst; }
 
     // Power-ups picked up from drops (or, for the laser, fired from the stock with no drop);
     // true when the pickup is complete (the drop is used up), false when it opened the kind's
@@ -98,10 +106,13 @@ private:
     void fire(BulletObj* bullet, int kind, int damage, float x, float y, int z);
     // Starts the gun of a slot whose pet node exists; false when the pet record is missing.
     bool startPetGun(int slot);
+    // Shakes the background and puts a fresh burst over the hero until cleanBoom.
+    engine::Sprite* showBurst();
 
     ObjectPool<int, BulletObj*> bulletPool;
     std::optional<BaobaoCfg> pet1, pet2;
     int pet1Kind = 0, pet2Kind = 0;
+    engine::Sprite* m_burst = nullptr;  // a child of the hero node while set
     engine::Array* bulletList = nullptr;
     TowerObj* m_hero = nullptr;
     engine::Sprite* m_clearScreen = nullptr;

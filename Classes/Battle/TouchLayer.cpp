@@ -247,6 +247,7 @@ void TouchLayer::hitMe(int damage) {
     battle_data* data = battle_data::getInstance();
     int h = data->get_BattleHp() - damage;
     if (h > 0) {
+        myLayer->beHitAni();
         myLayer->flick(1.0f, 2);
         creatWudi(2.0f);
     } else {
@@ -294,7 +295,7 @@ void TouchLayer::fuhuo(float) {
     uiLayer->setRec(true);
     battle_data::getInstance()->recove_BattleHp();
     uiLayer->recoveHp();
-    if (myLayer->hero()) myLayer->hero()->fuhuo();
+    myLayer->fuhuo();
     if (bossTime) uiLayer->setRec(false);
 }
 

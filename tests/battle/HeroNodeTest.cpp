@@ -1,6 +1,12 @@
 // The hero on the battle screen and its guns: pet slots whose pet went missing, the shot picture
-// of the hero now flying, and a hero taking over from one with a built-in magnet.
+// of the hero now flying, the bursts of a hit and of a death, and a hero taking over from one
+// with a built-in magnet.
 #include <gtest/gtest.h>
+
+#include "AudioRecorder.h"
+#include "BackgroundLayer.h"
+#include "EnemyLayer.h"
+#include "EnemyObj.h"
 
 #include "BattleCfg.h"
 #include "BattleFixture.h"
@@ -17,6 +23,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -124,6 +133,73 @@ TEST_F(HeroNode, AShotKindWithoutAPictureOfItsOwnKeepsTheLastOne) {
         shot->CreatBullet(c.kind);
         EXPECT_EQ(shot->type, c.kind);
         EXPECT_TRUE(shows(shot.get(), c.frame)) << c.kind;
+    }
+}
+
+TEST_F(HeroNode, AHitPopsABurstAndADeathBlinksOneWhileTheBackgroundShakes) {
+    struct Case {
+        const char* what;
+        bool lethal;
+        std::vector<float> scales;  // of the burst at frames 1, 3, 12, 40 and 55
+    };
+    const Case cases[] = {
+        // Grows in 0.2 s (11.2 frames), holds 0.6 s, shrinks in 0.2 s: one frame left at 55.
+        {"a hit with health left", false, {1 / 11.2f, 3 / 11.2f, 1, 1, 1 / 11.2f}},
+        // Seven 0.05 s (2.8 frame) steps to 1, 0, 1, 0, 1, 0, 1, then it stays: frame 3 is a
+        // 0.2 frames into the first step down, frame 12 0.8 frames into the third step up.
+        {"a death", true, {1 / 2.8f, 1 - 0.2f / 2.8f, 0.8f / 2.8f, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        testsupport::AudioRecorder audio;
+        startBattle("1");
+        ASSERT_GT(runUntilHeroPlaced(), 0);
+        enemies()->setCreateEnemy(false);
+        enemies()->setCanStone(false);
+        run(120);
+        if (c.lethal) {
+            dropStoneOnHero();
+        } else {
+            EnemyObj* enemy = EnemyObj::create();
+            enemy->CreateEnemy(5, 0);  // attack 200, far below the hero's health
+            enemy->setContentSize({60, 60});
+            enemy->setPosition(hero()->getPosition());
+            enemies()->addChild(enemy, 3);
+            data().enemyList->addObject(enemy);
+        }
+        run(1);
+        ASSERT_EQ(touch()->isDead(), c.lethal) << c.what;
+        engine::RefPtr<engine::Sprite> burst(player()->burst());
+        ASSERT_NE(burst.get(), nullptr) << c.what;
+        EXPECT_EQ(burst->getParent(), hero()) << c.what;
+        EXPECT_EQ(burst->getZOrder(), 100) << c.what;
+        EXPECT_EQ(audio.playedEffect("explosion.wav"), c.lethal) << c.what;
+        BackgroundLayer* background = scene()->backgroundLayer();
+        std::vector<float> scales, xs;
+        for (int frame = 1; frame <= 55; ++frame) {
+            run(1);
+            xs.push_back(background->sprite1()->getPositionX());
+            if (frame == 1 || frame == 3 || frame == 12 || frame == 40 || frame == 55) scales.push_back(burst->getScale());
+        }
+        ASSERT_EQ(scales.size(), c.scales.size());
+        for (size_t i = 0; i < scales.size(); ++i) EXPECT_NEAR(scales[i], c.scales[i], 0.02f) << c.what << " " << i;
+        // The background stands still while the hero is down (its layer is paused): it shakes
+        // only after a hit the hero survives.
+        for (size_t i = 1; i < xs.size(); ++i) {
+            const float expected = c.lethal ? xs[0] : -xs[i - 1];
+            EXPECT_FLOAT_EQ(xs[i], expected) << c.what << " " << i;
+        }
+        if (!c.lethal) {
+            EXPECT_FLOAT_EQ(std::abs(xs[0]), 7.5f);
+        }
+        run(2);  // a second after the hit
+        EXPECT_EQ(player()->burst(), nullptr) << c.what;
+        EXPECT_EQ(burst->getParent(), nullptr) << c.what;
+        if (!c.lethal) {
+            run(1);
+            EXPECT_FLOAT_EQ(background->sprite1()->getPositionX(), 0) << "the shake ends with the burst";
+        }
+        SceneManager::GetInstance()->goToScene(kSceneHall);
+        run(2);
     }
 }
 

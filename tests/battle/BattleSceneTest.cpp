@@ -1,12 +1,15 @@
 // The battle scene itself: its six layers in their order, its music on and off the stage, a
-// start with or without stamina, the map's background picture, and what a pause leaves running.
+// start with or without stamina, the map's background picture, the order of a frame's work, and
+// what a pause leaves running.
 #include <gtest/gtest.h>
 
 #include "AudioRecorder.h"
 #include "BackgroundLayer.h"
 #include "BattleFixture.h"
+#include "BulletObj.h"
 #include "DataManager.h"
 #include "EnemyLayer.h"
+#include "EnemyObj.h"
 #include "MyLayer.h"
 #include "PropLayer.h"
 #include "PropObj.h"
@@ -46,6 +49,7 @@ bool playedMusic(const testsupport::AudioRecorder& audio, const std::string& nam
 
 TEST_F(BattleSceneTest, SixLayersStackFromTheBackgroundUpToTheTouchLayer) {
     startBattle("1");
+    run(1);  // on the stage, so that leaving it lets the layers go
     struct Layer {
         engine::Node* layer;
         int z;
@@ -108,9 +112,37 @@ TEST_F(BattleSceneTest, TheMapChoosesOneOfThreeBackgroundsForTheWholeRun) {
         BackgroundLayer* background = scene()->backgroundLayer();
         EXPECT_EQ(background->sprite1()->getTexture(), expected) << "map " << c.map;
         EXPECT_EQ(background->sprite2()->getTexture(), expected) << "map " << c.map;
+        run(1);
         SceneManager::GetInstance()->goToScene(kSceneHall);
         run(2);
     }
+}
+
+TEST_F(BattleSceneTest, EachFrameTestsCollisionsAfterAllOfItsMovement) {
+    startBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    enemies()->setCreateEnemy(false);
+    player()->endBullet();
+    data().bulletList->removeAllObjects();
+    EnemyObj* enemy = EnemyObj::create();
+    enemy->CreateEnemy(1, 0);  // one hit point, falling 5.831 a frame
+    enemy->setContentSize({60, 60});
+    enemy->setPosition(100, 500);
+    enemies()->addChild(enemy, 3);
+    data().enemyList->addObject(enemy);
+    // The shot's top (45.6 above it) stands 15.4 below the enemy: only both moves of this frame
+    // together (12.495 up, 5.831 down) make them meet.
+    BulletObj* shot = BulletObj::create();
+    shot->CreatBullet(1);
+    shot->setBulletAtk(10);
+    shot->setContentSize({48, 48});
+    shot->setPosition(100, 439);
+    player()->addChild(shot, 5);
+    data().bulletList->addObject(shot);
+    const int kills = touch()->killCount();
+    run(1);
+    EXPECT_EQ(touch()->killCount(), kills + 1);
+    EXPECT_FALSE(data().bulletList->containsObject(shot));
 }
 
 TEST_F(BattleSceneTest, APauseStopsTheLayersButNotTheirChildrensOwnActions) {

@@ -120,6 +120,7 @@ public:
     engine::LabelAtlas* distanceRow(int i) const { return m_distanceRows[i]; }
     engine::Sprite* distanceUnit(int i) const { return m_distanceUnits[i]; }
     engine::LabelAtlas* coinLabel() const { return m_coinLabel; }
+    engine::LabelAtlas* thousandPopup() const { return m_thousandPopup; }
     FlickerProgressBar* hpBar() const { return m_hpBar; }
 
 private:

@@ -107,6 +107,9 @@ void UiLayer::viewTitleRecord(int d) {
 void UiLayer::viewRecord(int d) {
     if (!m_thousandPopup) return;
     m_thousandPopup->setString(Utility::intToString(d));
+    // The last pop-up faded out: without its opacity back this one would stay unseen until
+    // its own fade began.
+    m_thousandPopup->setOpacity(255);
     SpAnim::popType5(m_thousandPopup, 0);
 }
 

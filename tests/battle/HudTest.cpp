@@ -1,6 +1,8 @@
-// The HUD's readouts on a running battle: the distance rows, the health bar, the run coins and
-// the heal potion.
+// The HUD's readouts on a running battle: the distance rows with the pop-up every 1000 m, the
+// health bar, the run coins and the heal potion.
 #include "BattleEndFixture.h"
+#include "ConfigManager.h"
+#include "EnemyLayer.h"
 #include "FlickerProgressBar.h"
 #include "ResourceManager.h"
 #include "UiLayer.h"
@@ -44,6 +46,35 @@ TEST_F(Hud, TheDistanceShowsInRowsOfYiWanAndMetres) {
             EXPECT_EQ(hud()->distanceRow(row)->getString(), c.rows[row]) << c.d << " row " << row;
             EXPECT_EQ(unit(row), c.units[row]) << c.d << " row " << row;
         }
+    }
+}
+
+TEST_F(Hud, EachThousandMetresReachedPopsUpInFullAndFades) {
+    startSavedBattle("1");
+    enemies()->setCreateEnemy(false);  // nothing may stop the count
+    enemies()->setCanStone(false);
+    run(56 * 2 + 2);
+    ASSERT_TRUE(hud()->isRec());
+    UserInfo* user = UserInfo::GetInstance();
+    const int mapStart = ConfigManager::GetInstance()->getMapValue(user->recodeLevel);
+    engine::LabelAtlas* popup = hud()->thousandPopup();
+    ASSERT_NE(popup, nullptr);
+    for (int thousand : {1000, 2000, 3000}) {
+        user->mapDistance = thousand - 20 - mapStart;
+        const int before = data().runDistance;
+        for (int frame = 0; frame < 13 && data().runDistance == before; ++frame) run(1);
+        ASSERT_EQ(mapStart + user->mapDistance, thousand - 10);
+        EXPECT_NE(popup->getString(), std::to_string(thousand)) << "not before the mark";
+        for (int frame = 0; frame < 13 && mapStart + user->mapDistance < thousand; ++frame) run(1);
+        ASSERT_EQ(mapStart + user->mapDistance, thousand);
+        EXPECT_EQ(popup->getString(), std::to_string(thousand));
+        run(7);  // popped in 0.1 s
+        EXPECT_FLOAT_EQ(popup->getScale(), 1) << thousand;
+        EXPECT_EQ(static_cast<int>(popup->getOpacity()), 255) << "the pop-up of " << thousand << " shows in full";
+        run(56 * 1);
+        EXPECT_EQ(static_cast<int>(popup->getOpacity()), 255) << "held 1.5 s";
+        run(56 * 2);
+        EXPECT_EQ(static_cast<int>(popup->getOpacity()), 0) << "faded out 1 s after";
     }
 }
 

@@ -214,15 +214,22 @@ void TouchLayer::killEnemy(EnemyObj* enemy) {
         disLineEnemy(enemy->waveNumber, 0, x);
         return;
     }
-    ++kills;
-    disEnemyObj(enemy, true);
-    enemy->Die();
+    endEnemy(enemy);
     if (enemy->type == kTreasureEnemy)
         dropPropSp(x, y);
     else if (bossTime)
         propLayer->Create(1, x, y);
     else
         dropProp(x, y);
+}
+
+void TouchLayer::endEnemy(EnemyObj* enemy) {
+    ++kills;
+    // A hurt enemy's bar would otherwise hang over its explosion.
+    if (enemy->hpBar) enemy->hpBar->setVisible(false);
+    enemy->hpBack->setVisible(false);
+    disEnemyObj(enemy, true);
+    enemy->Die();
 }
 
 void TouchLayer::disBulletObj(BulletObj* bullet) {

@@ -94,6 +94,8 @@ public:
 private:
     // Death with a drop roll, whatever the enemy's kind; the height it died at.
     int killWithDrop(EnemyObj* enemy);
+    // Every kill's start: counted, its bar hidden, off the list, into its death animation.
+    void endEnemy(EnemyObj* enemy);
 
     uint8_t controlOn = 0;
     uint8_t dragging = 0;

@@ -110,10 +110,8 @@ void TouchLayer::clearCreen(int y) {
 }
 
 int TouchLayer::killWithDrop(EnemyObj* enemy) {
-    ++kills;
     const int y = static_cast<int>(enemy->getPositionY());
-    disEnemyObj(enemy, true);
-    enemy->Die();
+    endEnemy(enemy);
     dropProp(static_cast<int>(enemy->getPositionX()), y);
     return y;
 }

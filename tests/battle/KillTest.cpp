@@ -1,0 +1,91 @@
+// Every way an enemy dies: whatever kills it, its death animation plays without its bar.
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "BulletObj.h"
+#include "EnemyLayer.h"
+#include "EnemyObj.h"
+#include "MyLayer.h"
+#include "TouchLayer.h"
+#include "TowerObj.h"
+#include "engine/base/Array.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/widgets/ProgressTimer.h"
+
+#include <functional>
+
+namespace {
+
+class Kills : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        startBattle("1");
+        ASSERT_GT(runUntilHeroPlaced(), 0);
+        player()->endBullet();
+        enemies()->setCreateEnemy(false);
+        data().bulletList->removeAllObjects();
+    }
+    EnemyObj* enemyAt(int kind, float x, float y, int wave = 0) {
+        EnemyObj* enemy = EnemyObj::create();
+        enemy->CreateEnemy(kind, wave);
+        enemy->setContentSize({60, 60});
+        enemy->setPosition(x, y);
+        enemies()->addChild(enemy, 3);
+        data().enemyList->addObject(enemy);
+        return enemy;
+    }
+    void shotAt(float x, float y, int damage) {
+        BulletObj* shot = BulletObj::create();
+        shot->CreatBullet(1);
+        shot->setBulletAtk(damage);
+        shot->setContentSize({48, 48});
+        shot->setPosition(x, y);
+        player()->addChild(shot, 5);
+        data().bulletList->addObject(shot);
+    }
+};
+
+TEST_F(Kills, AHurtEnemyDiesWithoutItsBar) {
+    struct Case {
+        const char* how;
+        bool overHero;  // at the hero's x, above it
+        std::function<void(EnemyObj*)> kill;
+    };
+    const Case cases[] = {
+        {"by a shot", false, [this](EnemyObj* e) { shotAt(e->getPositionX(), e->getPositionY() - 20, 1000); run(1); }},
+        {"by the laser", true, [this](EnemyObj*) { touch()->laserOn = 1; run(1); touch()->laserOn = 0; }},
+        {"by a sprinting hero", true,
+         [this](EnemyObj* e) {
+             e->setPosition(hero()->getPosition());
+             touch()->sprinting = 1;
+             run(1);
+             touch()->sprinting = 0;
+         }},
+        {"as a treasure enemy", false, [this](EnemyObj* e) { e->type = 1003; touch()->killEnemy(e); }},
+        {"by a line clearer of its wave", false,
+         [this](EnemyObj*) { touch()->killEnemy(enemyAt(1001, 400, 500, 1)); }},
+        {"when a sprint ends", false, [this](EnemyObj*) { touch()->clearCreen(400); }},
+    };
+    for (const Case& c : cases) {
+        const float x = c.overHero ? hero()->getPositionX() : 100, y = 500;
+        EnemyObj* enemy = enemyAt(5, x, y, 1);  // 820 hit points
+        engine::RefPtr<EnemyObj> keep(enemy);
+        shotAt(x, y - 20, 410);
+        run(1);
+        ASSERT_EQ(enemy->hp, 410) << c.how;
+        ASSERT_TRUE(enemy->hpBar->isVisible()) << c.how;
+        const int kills = touch()->killCount();
+        c.kill(enemy);
+        EXPECT_GT(touch()->killCount(), kills) << c.how;
+        EXPECT_FALSE(data().enemyList->containsObject(enemy)) << c.how;
+        EXPECT_EQ(enemy->getParent(), enemies()) << c.how << ": its death still plays";
+        EXPECT_FALSE(enemy->hpBar->isVisible()) << c.how;
+        EXPECT_FALSE(enemy->hpBack->isVisible()) << c.how;
+        run(56);  // the death ends; the next case starts on a clear screen
+        EXPECT_EQ(enemy->getParent(), nullptr) << c.how;
+        data().enemyList->removeAllObjects();
+    }
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "BattleFixture.h"
 
+#include "BulletObj.h"
 #include "EnemyLayer.h"
+#include "EnemyObj.h"
 #include "ImageManager.h"
 #include "MyLayer.h"
 #include "ResourceManager.h"
@@ -70,6 +72,27 @@ void BattleFixture::dropStoneOnHero() {
     stone->setPosition(hero()->getPosition());
     enemies()->addChild(stone);
     data().stoneList->addObject(stone);
+}
+
+EnemyObj* BattleFixture::placeEnemy(int kind, float x, float y, int wave) {
+    EnemyObj* enemy = EnemyObj::create();
+    enemy->CreateEnemy(kind, wave);
+    enemy->setContentSize({60, 60});
+    enemy->setPosition(x, y);
+    enemies()->addChild(enemy, 3);
+    data().enemyList->addObject(enemy);
+    return enemy;
+}
+
+BulletObj* BattleFixture::placeShot(float x, float y, int damage) {
+    BulletObj* shot = BulletObj::create();
+    shot->CreatBullet(1);
+    shot->setBulletAtk(damage);
+    shot->setContentSize({48, 48});
+    shot->setPosition(x, y);
+    player()->addChild(shot, 5);
+    data().bulletList->addObject(shot);
+    return shot;
 }
 
 BattleScene* BattleFixture::scene() const { return SceneManager::getBattleScene(); }

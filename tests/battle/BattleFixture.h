@@ -10,7 +10,9 @@
 #include "GameDataFixture.h"
 #include "battle_data.h"
 
+class BulletObj;
 class EnemyLayer;
+class EnemyObj;
 class MyLayer;
 class TouchLayer;
 class TowerObj;
@@ -38,6 +40,10 @@ protected:
     int runUntilHeroPlaced();
     // A fresh stone falling onto the hero now (already past its warning).
     void dropStoneOnHero();
+    // An enemy of the kind (60 × 60) on the enemy list at the point; a shot (48 × 48) of this
+    // damage on the shot list.
+    EnemyObj* placeEnemy(int kind, float x, float y, int wave = 0);
+    BulletObj* placeShot(float x, float y, int damage);
 
     BattleScene* scene() const;
     MyLayer* player() const;

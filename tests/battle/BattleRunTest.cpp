@@ -142,15 +142,7 @@ TEST_F(BattleRun, AnEnemyTouchingTheHeroDealsItsAttackAndVanishes) {
     startBattle("1");
     ASSERT_GT(runUntilHeroPlaced(), 0);
     const int full = data().get_BattleHp();
-    auto place = [this](int kind) {
-        EnemyObj* enemy = EnemyObj::create();
-        enemy->CreateEnemy(kind, 0);
-        enemy->setContentSize({60, 60});
-        enemy->setPosition(hero()->getPosition());
-        enemies()->addChild(enemy, 3);
-        data().enemyList->addObject(enemy);
-        return enemy;
-    };
+    auto place = [this](int kind) { return placeEnemy(kind, hero()->getPositionX(), hero()->getPositionY()); };
     place(5);  // attack 30 × 5 + 50 = 200, 820 hit points
     run(1);
     EXPECT_EQ(data().get_BattleHp(), full - 200);
@@ -177,43 +169,24 @@ TEST_F(BattleRun, ShotsAgainstEnemies) {
     ASSERT_GT(runUntilHeroPlaced(), 0);
     player()->endBullet();
     data().bulletList->removeAllObjects();
-    auto enemyAt = [this](int kind, float x, float y) {
-        EnemyObj* enemy = EnemyObj::create();
-        enemy->CreateEnemy(kind, 0);
-        enemy->setContentSize({60, 60});
-        enemy->setPosition(x, y);
-        enemies()->addChild(enemy, 3);
-        data().enemyList->addObject(enemy);
-        return enemy;
-    };
-    auto shotAt = [this](float x, float y, int damage) {
-        BulletObj* shot = BulletObj::create();
-        shot->CreatBullet(1);
-        shot->setBulletAtk(damage);
-        shot->setContentSize({48, 48});
-        shot->setPosition(x, y);
-        player()->addChild(shot, 5);
-        data().bulletList->addObject(shot);
-        return shot;
-    };
     // Two shots into one enemy of 1 hit point in one frame: one kill, the second shot flies on.
-    enemyAt(1, 100, 500);
-    shotAt(100, 480, 30);
-    BulletObj* second = shotAt(110, 470, 30);
+    placeEnemy(1, 100, 500);
+    placeShot(100, 480, 30);
+    BulletObj* second = placeShot(110, 470, 30);
     run(1);
     EXPECT_EQ(touch()->killCount(), 1);
     EXPECT_TRUE(data().bulletList->containsObject(second));
     // A hurt enemy shows its bar at the health's percentage.
-    EnemyObj* tough = enemyAt(5, 300, 500);  // 820 hit points
-    shotAt(300, 480, 410);
+    EnemyObj* tough = placeEnemy(5, 300, 500);  // 820 hit points
+    placeShot(300, 480, 410);
     run(1);
     EXPECT_EQ(tough->hp, 410);
     EXPECT_TRUE(tough->hpBar->isVisible());
     EXPECT_FLOAT_EQ(tough->hpBar->getPercentage(), 50);
     // The laser kills whatever is within 60 points of the hero's x, at any height.
     touch()->laserOn = 1;
-    EnemyObj* near = enemyAt(5, hero()->getPositionX() + 60, 700);
-    EnemyObj* far = enemyAt(5, hero()->getPositionX() + 61, 700);
+    EnemyObj* near = placeEnemy(5, hero()->getPositionX() + 60, 700);
+    EnemyObj* far = placeEnemy(5, hero()->getPositionX() + 61, 700);
     run(1);
     EXPECT_FALSE(data().enemyList->containsObject(near));
     EXPECT_TRUE(data().enemyList->containsObject(far));

@@ -26,24 +26,6 @@ protected:
         enemies()->setCreateEnemy(false);
         data().bulletList->removeAllObjects();
     }
-    EnemyObj* enemyAt(int kind, float x, float y, int wave = 0) {
-        EnemyObj* enemy = EnemyObj::create();
-        enemy->CreateEnemy(kind, wave);
-        enemy->setContentSize({60, 60});
-        enemy->setPosition(x, y);
-        enemies()->addChild(enemy, 3);
-        data().enemyList->addObject(enemy);
-        return enemy;
-    }
-    void shotAt(float x, float y, int damage) {
-        BulletObj* shot = BulletObj::create();
-        shot->CreatBullet(1);
-        shot->setBulletAtk(damage);
-        shot->setContentSize({48, 48});
-        shot->setPosition(x, y);
-        player()->addChild(shot, 5);
-        data().bulletList->addObject(shot);
-    }
 };
 
 TEST_F(Kills, AHurtEnemyDiesWithoutItsBar) {
@@ -53,7 +35,7 @@ TEST_F(Kills, AHurtEnemyDiesWithoutItsBar) {
         std::function<void(EnemyObj*)> kill;
     };
     const Case cases[] = {
-        {"by a shot", false, [this](EnemyObj* e) { shotAt(e->getPositionX(), e->getPositionY() - 20, 1000); run(1); }},
+        {"by a shot", false, [this](EnemyObj* e) { placeShot(e->getPositionX(), e->getPositionY() - 20, 1000); run(1); }},
         {"by the laser", true, [this](EnemyObj*) { touch()->laserOn = 1; run(1); touch()->laserOn = 0; }},
         {"by a sprinting hero", true,
          [this](EnemyObj* e) {
@@ -64,14 +46,14 @@ TEST_F(Kills, AHurtEnemyDiesWithoutItsBar) {
          }},
         {"as a treasure enemy", false, [this](EnemyObj* e) { e->type = 1003; touch()->killEnemy(e); }},
         {"by a line clearer of its wave", false,
-         [this](EnemyObj*) { touch()->killEnemy(enemyAt(1001, 400, 500, 1)); }},
+         [this](EnemyObj*) { touch()->killEnemy(placeEnemy(1001, 400, 500, 1)); }},
         {"when a sprint ends", false, [this](EnemyObj*) { touch()->clearCreen(400); }},
     };
     for (const Case& c : cases) {
         const float x = c.overHero ? hero()->getPositionX() : 100, y = 500;
-        EnemyObj* enemy = enemyAt(5, x, y, 1);  // 820 hit points
+        EnemyObj* enemy = placeEnemy(5, x, y, 1);  // 820 hit points
         engine::RefPtr<EnemyObj> keep(enemy);
-        shotAt(x, y - 20, 410);
+        placeShot(x, y - 20, 410);
         run(1);
         ASSERT_EQ(enemy->hp, 410) << c.how;
         ASSERT_TRUE(enemy->hpBar->isVisible()) << c.how;

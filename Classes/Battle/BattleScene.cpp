@@ -107,6 +107,15 @@ void BattleScene::resumeAll() {
         m_myLayer->resumeSchedulerAndActions();
         return;
     }
+    // A downed hero's world stays as the death left it, under the revive box or until the next
+    // hero takes over: only the hero, the HUD and the revive's clock run, and the revive itself
+    // resumes the rest.
+    if (m_touchLayer->isDead()) {
+        for (engine::Node* layer : {static_cast<engine::Node*>(m_myLayer), static_cast<engine::Node*>(m_uiLayer),
+                                    static_cast<engine::Node*>(m_touchLayer)})
+            layer->resumeSchedulerAndActions();
+        return;
+    }
     setRunning({m_backgroundLayer, m_myLayer, m_enemyLayer, m_uiLayer, m_touchLayer, m_propLayer}, true);
 }
 

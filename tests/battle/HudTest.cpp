@@ -6,6 +6,7 @@
 #include "FlickerProgressBar.h"
 #include "ResourceManager.h"
 #include "UiLayer.h"
+#include "engine/menu/MenuItem.h"
 #include "UserInfo.h"
 #include "engine/label/LabelAtlas.h"
 #include "engine/render/TextureCache.h"
@@ -47,6 +48,34 @@ TEST_F(Hud, TheDistanceShowsInRowsOfYiWanAndMetres) {
             EXPECT_EQ(unit(row), c.units[row]) << c.d << " row " << row;
         }
     }
+}
+
+TEST_F(Hud, TheRunOpensOnTheFullCountdownWithTheButtonsOffForThreeSeconds) {
+    const engine::Vec2 pauseButton(240 + 195, 41.65f);
+    startSavedBattle("1");
+    run(1);
+    ASSERT_NE(hud()->countdown(), nullptr);
+    EXPECT_EQ(hud()->countdown()->type(), DT_TYPE_FULL);
+    EXPECT_EQ(hud()->countdown()->getZOrder(), 22);
+    EXPECT_FALSE(hud()->isUiTouchOn());
+    EXPECT_EQ(hud()->shockwaveButton(), nullptr) << "added at the first half-second tick";
+    run(29);
+    ASSERT_NE(hud()->shockwaveButton(), nullptr);
+    EXPECT_EQ(hud()->shockwaveButton()->getPosition(), engine::Vec2(240 - 195, 49.98f));
+
+    run(120);  // 2.7 s
+    EXPECT_FALSE(hud()->isUiTouchOn());
+    runner.tap(pauseButton.x, pauseButton.y);
+    run(13);
+    EXPECT_EQ(hud()->pauseLayer(), nullptr) << "the pause button is off until 3 s";
+    EXPECT_FALSE(hud()->isPaused());
+
+    run(10);  // 3.1 s
+    EXPECT_TRUE(hud()->isUiTouchOn());
+    runner.tap(pauseButton.x, pauseButton.y);
+    run(13);
+    EXPECT_NE(hud()->pauseLayer(), nullptr);
+    EXPECT_TRUE(hud()->isPaused());
 }
 
 TEST_F(Hud, EachThousandMetresReachedPopsUpInFullAndFades) {

@@ -1,6 +1,8 @@
 // The revive box on a running battle: the distance it shows, the hero each strip cell chooses,
-// and the payment bridge's revive.
+// the payment bridge's revive, and a downed hero's world under the pause menu.
+#include "BackgroundLayer.h"
 #include "BattleEndFixture.h"
+#include "EnemyLayer.h"
 #include "HttpServerManager.h"
 #include "OpenPurchases.h"
 #include "SceneManager.h"
@@ -8,6 +10,7 @@
 #include "UiLayer.h"
 #include "UserInfo.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/base/String.h"
 #include "engine/label/LabelAtlas.h"
 
@@ -33,6 +36,25 @@ protected:
         point->setObject(engine::String::create(std::to_string(x)), "x");
         point->setObject(engine::String::create("0"), "y");
         return point;
+    }
+    // Leaving the app opens the pause menu over the downed hero; then "go on".
+    void leaveTheAppAndGoOn() {
+        engine::NotificationCenter::getInstance()->postNotification("event_come_to_background");
+        ASSERT_NE(hud()->pauseLayer(), nullptr);
+        hud()->CBgoon(nullptr);
+        ASSERT_FALSE(hud()->isPaused());
+    }
+    // The background does not scroll, no wave comes and no enemy moves for these frames.
+    bool worldStands(int frames) {
+        const float background = scene()->backgroundLayer()->sprite1()->getPositionY();
+        const int waves = enemies()->getWaveNumber();
+        std::vector<float> heights;
+        for (engine::Ref* enemy : *data().enemyList) heights.push_back(static_cast<engine::Node*>(enemy)->getPositionY());
+        run(frames);
+        std::vector<float> after;
+        for (engine::Ref* enemy : *data().enemyList) after.push_back(static_cast<engine::Node*>(enemy)->getPositionY());
+        return scene()->backgroundLayer()->sprite1()->getPositionY() == background &&
+               enemies()->getWaveNumber() == waves && after == heights;
     }
     std::string distanceShown() {
         for (const auto& child : hud()->fuhuoBox()->getChildren()) {
@@ -61,6 +83,36 @@ TEST_F(Revive, TheStripChoosesTheHeroOfTheTappedSlot) {
         hud()->getBackT(tapAt(c.x));
         EXPECT_EQ(hud()->chosenHero(), c.hero) << "x " << c.x;
     }
+}
+
+TEST_F(Revive, GoingOnFromThePauseMenuLeavesTheWorldUnderTheBoxAsTheDeathLeftIt) {
+    dieWithNoTakeOver("1");
+    run(30);
+    leaveTheAppAndGoOn();
+    EXPECT_TRUE(worldStands(56 * 3));
+    ASSERT_NE(hud()->fuhuoBox(), nullptr);
+
+    UserInfo::GetInstance()->gems = 25;
+    hud()->goToFuhuo(nullptr);
+    run(28 + 66 + 57 + 20);
+    ASSERT_FALSE(touch()->isDead());
+    EXPECT_FALSE(worldStands(56 * 3)) << "the revive brings the world back";
+}
+
+TEST_F(Revive, GoingOnFromThePauseMenuWhileTheNextHeroGetsReadyKeepsTheWorldStill) {
+    startSavedBattle("12");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    while (touch()->sprinting) run(1);
+    ASSERT_FALSE(touch()->isDead());
+    dropStoneOnHero();
+    run(1);
+    ASSERT_TRUE(touch()->isDead());
+    leaveTheAppAndGoOn();
+    EXPECT_TRUE(worldStands(100));
+    run(140 - 100 + 66 + 57 + 20);  // the take-over keeps its time
+    EXPECT_EQ(data().getChuzhanId(), 2);
+    ASSERT_FALSE(touch()->isDead());
+    EXPECT_FALSE(worldStands(56 * 3));
 }
 
 TEST_F(Revive, ThePaymentBridgeRevivesOnlyAnOpenPurchaseWithTheBoxOpen) {

@@ -353,6 +353,39 @@ TEST_F(BattleRun, DraggingMovesTheHeroOnePointEightTimesAndAQuickReleaseThrowsIt
     TimeManager::GetInstance()->setClock({});
 }
 
+TEST_F(BattleRun, ATouchBeforeControlSteersNothingAndANewTouchStopsAThrow) {
+    double now = 1.7e9;
+    TimeManager::GetInstance()->setClock([&now] {
+        return TimeManager::Instant{static_cast<int64_t>(now), static_cast<int32_t>((now - static_cast<int64_t>(now)) * 1e6)};
+    });
+    startBattle("1");
+    run(1);
+    ASSERT_FALSE(touch()->isControlOn());
+    runner.touch(Phase::Began, 100, 100);
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    ASSERT_TRUE(touch()->isControlOn());
+    const float y = hero()->getPositionY();
+    runner.touch(Phase::Moved, 200, 100);
+    now += 0.1;
+    runner.touch(Phase::Ended, 300, 100);
+    run(30);
+    EXPECT_FLOAT_EQ(hero()->getPositionX(), 240) << "the touch began with control off";
+
+    runner.touch(Phase::Began, 100, 300);
+    now += 0.1;
+    runner.touch(Phase::Ended, 140, 340);  // 400 points a second: thrown 40 further over 0.35 s
+    run(5);
+    const float thrown = hero()->getPositionX();
+    EXPECT_GT(thrown, 240);
+    EXPECT_LT(thrown, 280);
+    runner.touch(Phase::Began, 100, 100);
+    run(30);
+    EXPECT_FLOAT_EQ(hero()->getPositionX(), thrown) << "the new touch stopped the throw";
+    EXPECT_FLOAT_EQ(hero()->getPositionY(), y) << "the hero only ever moves sideways";
+    runner.touch(Phase::Ended, 100, 100);
+    TimeManager::GetInstance()->setClock({});
+}
+
 TEST_F(BattleRun, APetFliesBesideTheHeroAndFiresItsOwnShots) {
     startBattle("1", 7, [](UserInfo& record) {
         BaobaoInfo fire;

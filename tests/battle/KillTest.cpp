@@ -1,4 +1,6 @@
-// Every way an enemy dies: whatever kills it, its death animation plays without its bar.
+// The collision pass's kills and hits: whatever kills an enemy, its death plays without its bar
+// and throws what the time asks for; a hit for all the health left is a death, and the dead
+// hero takes no more hits.
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
@@ -6,6 +8,7 @@
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
 #include "MyLayer.h"
+#include "PropObj.h"
 #include "TouchLayer.h"
 #include "TowerObj.h"
 #include "engine/base/Array.h"
@@ -68,6 +71,39 @@ TEST_F(Kills, AHurtEnemyDiesWithoutItsBar) {
         EXPECT_EQ(enemy->getParent(), nullptr) << c.how;
         data().enemyList->removeAllObjects();
     }
+}
+
+TEST_F(Kills, DuringBossTimeAKillDropsOneCoinButATreasureStillItsSeventy) {
+    const struct {
+        int kind;
+        size_t drops;
+        int coins;
+    } cases[] = {{5, 1, 1}, {1003, 10, 70}};
+    touch()->setIsBossTime(true);
+    for (const auto& c : cases) {
+        data().propList->removeAllObjects();
+        EnemyObj* enemy = placeEnemy(5, 100, 500);
+        enemy->type = c.kind;
+        touch()->killEnemy(enemy);
+        EXPECT_EQ(data().propList->count(), c.drops) << c.kind;
+        int coins = 0;
+        for (engine::Ref* object : *data().propList) coins += PropObj::coinsOf(static_cast<PropObj*>(object)->kind);
+        EXPECT_EQ(coins, c.coins) << c.kind;
+    }
+    touch()->setIsBossTime(false);
+}
+
+TEST_F(Kills, AHitForAllTheHealthLeftIsADeathAndTheDeadHeroTakesNoMoreHits) {
+    touch()->hitMe(data().get_BattleHp());
+    EXPECT_TRUE(touch()->isDead());
+    EXPECT_EQ(data().get_BattleHp(), 0);
+    run(56 * 2 + 5);  // the death's invincibility is over; the hero is still down
+    ASSERT_FALSE(touch()->isInvincible());
+    ASSERT_TRUE(touch()->isDead());
+    EnemyObj* enemy = placeEnemy(5, hero()->getPositionX(), hero()->getPositionY());
+    run(1);
+    EXPECT_TRUE(data().enemyList->containsObject(enemy)) << "it passes through";
+    EXPECT_EQ(data().get_BattleHp(), 0);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(Drops, APickupPopsUpRisesOffTheScreenAndIsUsedAgainOpaque) {
         EXPECT_EQ(static_cast<engine::Sprite*>(child.get())->getOpacity(), 255);
 }
 
-TEST_F(Drops, UnderTheMagnetACoinInTheLowerHalfFliesToTheHero) {
+TEST_F(Drops, UnderTheMagnetACoinInTheLowerHalfFliesToTheHeroAndAMagnetDoesNot) {
     BattleCfg::MyStat_xiprop = 1;
     PropObj* drop = props()->Create(1, 30, 300);
     run(1);
@@ -98,6 +98,11 @@ TEST_F(Drops, UnderTheMagnetACoinInTheLowerHalfFliesToTheHero) {
     EXPECT_EQ(drop->getParent(), props()) << "still flying to the hero";
     run(13);
     EXPECT_EQ(props()->pooledCount(), 1u);
+    // A magnet drop is taken where it is.
+    PropObj* magnet = props()->Create(4, 30, 300);
+    run(1);
+    EXPECT_EQ(list().count(), 0u);
+    EXPECT_EQ(magnet->getParent(), nullptr) << "back in the pool at once";
     BattleCfg::MyStat_xiprop = 0;
 }
 

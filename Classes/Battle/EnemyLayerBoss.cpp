@@ -95,17 +95,13 @@ void EnemyLayer::releaseBossShot(int kind, int pattern) {
 
 void EnemyLayer::releaseMinions() {
     const int n = boss->minions;
+    const WaveInputs now = WaveGenerator::currentInputs();
+    const int innerKind =
+        WaveGenerator::needTypeAt(ConfigManager::GetInstance()->getEnemyScCfg(), now.mapStart + now.mapDistance).needType - 1;
     for (int k = 1; k <= n; ++k) {
         EnemyObj* minion = enemyPool.dequeueResuableObjectWithIdentifier(kEnemyPool);
         if (!minion) minion = EnemyObj::create();
-        if (isXbian(n, k)) {
-            minion->CreateEnemy(1, 1);
-        } else {
-            const WaveInputs now = WaveGenerator::currentInputs();
-            const NeedType need = WaveGenerator::needTypeAt(ConfigManager::GetInstance()->getEnemyScCfg(),
-                                                            now.mapStart + now.mapDistance);
-            minion->CreateEnemy(need.needType - 1, 1);
-        }
+        minion->CreateEnemy(isXbian(n, k) ? 1 : innerKind, 1);
         const engine::Vec2 target = getX2(n, k);
         minion->setContentSize({60, 60});
         minion->setPosition(boss->getPosition());

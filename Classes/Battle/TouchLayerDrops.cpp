@@ -86,13 +86,9 @@ void TouchLayer::dropPropSp(int x, int y) {
 }
 
 void TouchLayer::disLineEnemy(int wave, int y, int x) {
-    std::vector<engine::RefPtr<EnemyObj>> cleared;
-    for (engine::Ref* object : *enemyList) {
-        auto* enemy = static_cast<EnemyObj*>(object);
-        if (enemy->waveNumber <= wave) cleared.emplace_back(enemy);
-    }
     int lastY = y;
-    for (const auto& enemy : cleared) lastY = killWithDrop(enemy.get());
+    for (const auto& enemy : snapshot<EnemyObj>(enemyList))
+        if (enemy->waveNumber <= wave) lastY = killWithDrop(enemy.get());
     enemyLayer->createBoomSp_1(lastY, x);
 }
 
@@ -118,11 +114,9 @@ int TouchLayer::killWithDrop(EnemyObj* enemy) {
 
 void TouchLayer::refresh_prop() {
     engine::Array* drops = battle_data::getInstance()->propList;
-    std::vector<engine::RefPtr<PropObj>> pending;
-    for (engine::Ref* object : *drops) pending.emplace_back(static_cast<PropObj*>(object));
     TowerObj* hero = myLayer->hero();
     const float w = static_cast<float>(SCREEN_WIDTH), h = static_cast<float>(SCREEN_HIGH);
-    for (const auto& drop : pending) {
+    for (const auto& drop : snapshot<PropObj>(drops)) {
         if (!drops->containsObject(drop.get())) continue;
         if (drop->getPositionY() < -10 || drop->getPositionX() < -10) {
             if (uint8_t* onScreen = onScreenFlag(drop->kind)) *onScreen = 0;

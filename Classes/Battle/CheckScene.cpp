@@ -24,8 +24,6 @@ namespace {
 constexpr float kCellWidth = 172;
 constexpr float kBarFillSeconds = 0.5f;
 
-float halfW() { return static_cast<float>(SCREEN_WIDTH / 2); }
-float halfH() { return static_cast<float>(SCREEN_HIGH / 2); }
 engine::Vec2 lvupPoint() { return {halfW() + 93.75f, halfH() - 299.88f}; }
 
 // A figure that ends at its x; its width (0 without the strip).

@@ -28,7 +28,6 @@ namespace {
 constexpr int kHeroWithMoreHealth = 4;
 constexpr int kPotionItem = 6;
 
-float halfW() { return static_cast<float>(SCREEN_WIDTH / 2); }
 float top() { return static_cast<float>(SCREEN_HIGH); }
 
 engine::LabelAtlas* anchored(engine::LabelAtlas* label, const engine::Vec2& anchor) {

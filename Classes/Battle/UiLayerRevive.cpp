@@ -36,9 +36,6 @@ namespace {
 constexpr int kRevivePrice = 20;
 constexpr float kStripCellWidth = 97;
 
-float halfW() { return static_cast<float>(SCREEN_WIDTH / 2); }
-float halfH() { return static_cast<float>(SCREEN_HIGH / 2); }
-
 engine::LabelAtlas* centredDigits(const std::string& text, const char* key, int w, int h, char first) {
     engine::LabelAtlas* label = BattleArt::digits(text, key, w, h, first);
     if (label) label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

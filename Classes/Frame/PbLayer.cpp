@@ -24,9 +24,6 @@ namespace {
 
 const std::string& image(const char* key) { return ResourceManager::GetInstance()->getLocalImageString(key); }
 
-float halfW() { return static_cast<float>(SCREEN_WIDTH / 2); }
-float halfH() { return static_cast<float>(SCREEN_HIGH / 2); }
-
 // A missing picture leaves an empty sprite in its place rather than no node at all.
 Sprite* picture(const std::string& file) {
     Sprite* sprite = Sprite::create(file);

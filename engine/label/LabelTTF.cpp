@@ -19,12 +19,7 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName,
     font.hAlignment = hAlignment;
     font.vAlignment = vAlignment;
     auto* label = new LabelTTF();
-    if (!label->initWithString(text, font)) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return finishCreate(label, label->initWithString(text, font));
 }
 
 bool LabelTTF::initWithString(const std::string& text, const FontDefinition& font) {

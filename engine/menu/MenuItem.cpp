@@ -10,22 +10,11 @@ namespace {
 constexpr float kPressedScale = 0.8f;
 constexpr float kReleasedScale = 1.0f;
 
-// The end of a two-phase create: autoreleased on success, gone and null on failure.
-template <class Item>
-Item* finish(Item* item, bool initialised) {
-    if (!initialised) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 }  // namespace
 
 MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
     auto* item = new MenuItem();
-    return finish(item, item->initWithTarget(target, selector));
+    return finishCreate(item, item->initWithTarget(target, selector));
 }
 
 bool MenuItem::initWithTarget(Ref* target, SEL_MenuHandler selector) {
@@ -105,7 +94,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Ref* target
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target,
                                        SEL_MenuHandler selector) {
     auto* item = new MenuItemSprite();
-    return finish(item, item->initWithNormalSprite(normal, selected, disabled, target, selector));
+    return finishCreate(item, item->initWithNormalSprite(normal, selected, disabled, target, selector));
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Ref* target,
@@ -179,7 +168,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Ref* target, SEL_MenuHandler selector) {
     auto* item = new MenuItemImage();
-    return finish(item, item->initWithNormalSprite(Sprite::create(normal),
+    return finishCreate(item, item->initWithNormalSprite(Sprite::create(normal),
                                                    selected.empty() ? nullptr : Sprite::create(selected),
                                                    disabled.empty() ? nullptr : Sprite::create(disabled), target,
                                                    selector));

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/base/Create.h"
 #include "engine/render/ContextLoss.h"
 #include "engine/render/FrameRendering.h"
 
@@ -11,12 +12,7 @@ namespace engine {
 
 SDLWindowView* SDLWindowView::create(const std::string& title, int width, int height) {
     auto* view = new SDLWindowView();
-    if (!view->open(title, width, height)) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return finishCreate(view, view->open(title, width, height));
 }
 
 bool SDLWindowView::open(const std::string& title, int width, int height) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/base/Create.h"
 #include "engine/render/GLState.h"
 #include "engine/render/MatrixStack.h"
 
@@ -26,12 +27,7 @@ void printInfoLog(const char* what, GLuint object, bool isProgram) {
 
 GLProgram* GLProgram::create(const char* vertexSource, const char* fragmentSource) {
     auto* program = new GLProgram();
-    if (!program->build(vertexSource, fragmentSource)) {
-        program->release();
-        return nullptr;
-    }
-    program->autorelease();
-    return program;
+    return finishCreate(program, program->build(vertexSource, fragmentSource));
 }
 
 GLProgram::~GLProgram() { reset(); }

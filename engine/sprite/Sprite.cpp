@@ -14,12 +14,7 @@ namespace engine {
 template <class Init>
 Sprite* Sprite::createWith(Init init) {
     auto* sprite = new Sprite();
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return finishCreate(sprite, init(sprite));
 }
 
 Sprite* Sprite::create() { return createWith([](Sprite* s) { return s->init(); }); }

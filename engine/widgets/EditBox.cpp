@@ -13,12 +13,7 @@ constexpr float kTextInset = 8;
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* background) {
     auto* box = new EditBox();
-    if (!box->initWithSize(size, background)) {
-        box->release();
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return finishCreate(box, box->initWithSize(size, background));
 }
 
 bool EditBox::initWithSize(const Size& size, Scale9Sprite* background) {

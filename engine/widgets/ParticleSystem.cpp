@@ -29,12 +29,8 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     if (!dictionary) return nullptr;
     auto* system = new ParticleSystem();
     const auto slash = path.find_last_of('/');
-    if (!system->initWithDictionary(dictionary, slash == std::string::npos ? "" : path.substr(0, slash + 1))) {
-        system->release();
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return finishCreate(system,
+                        system->initWithDictionary(dictionary, slash == std::string::npos ? "" : path.substr(0, slash + 1)));
 }
 
 bool ParticleSystem::initWithDictionary(Dictionary* d, const std::string& folder) {

@@ -36,12 +36,7 @@ Vec2 clampToUnit(const Vec2& p) { return Vec2(std::clamp(p.x, 0.f, 1.f), std::cl
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     auto* timer = new ProgressTimer();
-    if (!timer->initWithSprite(sprite)) {
-        timer->release();
-        return nullptr;
-    }
-    timer->autorelease();
-    return timer;
+    return finishCreate(timer, timer->initWithSprite(sprite));
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {

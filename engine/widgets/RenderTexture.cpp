@@ -8,12 +8,7 @@ namespace engine {
 
 RenderTexture* RenderTexture::create(int width, int height) {
     auto* target = new RenderTexture();
-    if (!target->initWithSize(width, height)) {
-        target->release();
-        return nullptr;
-    }
-    target->autorelease();
-    return target;
+    return finishCreate(target, target->initWithSize(width, height));
 }
 
 bool RenderTexture::initWithSize(int width, int height) {

@@ -34,7 +34,8 @@ std::string TextureCache::keyFor(const std::string& path) const { return FileUti
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
     const std::string key = keyFor(path);
-    if (Texture2D* found = textureForKey(key)) return found;
+    // Already resolved: looked up as it stands, without searching the paths again.
+    if (auto found = textures_.find(key); found != textures_.end()) return found->second.get();
     auto* texture = new Texture2D();
     if (key.empty() || !texture->initWithFile(key)) {
         texture->release();

@@ -66,6 +66,11 @@ std::string FileUtils::getFileData(const std::string& path, bool* ok) const {
     return read ? bytes : std::string();
 }
 
+std::string FileUtils::folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 void FileUtils::setWritablePath(const std::string& folder) {
     writablePath_ = folder.empty() ? currentDirectory() : withSeparator(folder);
 }

@@ -27,6 +27,9 @@ public:
     // Every byte of the file at `path`; empty, with *ok false, when it cannot be read.
     std::string getFileData(const std::string& path, bool* ok = nullptr) const;
 
+    // The folder part of a path, with its trailing separator; "" for a bare name.
+    static std::string folderOf(const std::string& path);
+
     // Always ends with a separator. Starts as the current directory; the host sets it.
     const std::string& getWritablePath() const { return writablePath_; }
     // An empty folder goes back to the current directory.

@@ -32,11 +32,6 @@ std::vector<float> numbersIn(const std::string& text) {
     return numbers;
 }
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::string withPngExtension(const std::string& path) {
     const auto dot = path.find_last_of('.');
     const auto slash = path.find_last_of('/');
@@ -78,7 +73,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (path.empty()) return;
     Dictionary* root = Dictionary::createWithContentsOfFile(path);
     const std::string named = text(root ? root->dictionaryForKey("metadata") : nullptr, "textureFileName");
-    addFrames(path, root, named.empty() ? withPngExtension(path) : folderOf(path) + named);
+    addFrames(path, root, named.empty() ? withPngExtension(path) : FileUtils::folderOf(path) + named);
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {

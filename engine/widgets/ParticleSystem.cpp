@@ -28,9 +28,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     Dictionary* dictionary = path.empty() ? nullptr : Dictionary::createWithContentsOfFile(path);
     if (!dictionary) return nullptr;
     auto* system = new ParticleSystem();
-    const auto slash = path.find_last_of('/');
-    return finishCreate(system,
-                        system->initWithDictionary(dictionary, slash == std::string::npos ? "" : path.substr(0, slash + 1)));
+    return finishCreate(system, system->initWithDictionary(dictionary, FileUtils::folderOf(path)));
 }
 
 bool ParticleSystem::initWithDictionary(Dictionary* d, const std::string& folder) {

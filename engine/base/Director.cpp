@@ -18,10 +18,9 @@ Director* Director::getInstance() {
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
-      actionManager_(new ActionManager()),
+      actionManager_(makeRef<ActionManager>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {
-    actionManager_->release();  // the RefPtr holds the only reference
     scheduler_->scheduleUpdateForTarget(actionManager_.get(), schedule_selector(ActionManager::update),
                                         Scheduler::kSystemPriority);
 }

@@ -52,4 +52,12 @@ private:
     T* object_ = nullptr;
 };
 
+// A new T whose first reference goes straight to the returned RefPtr: nothing left to release.
+template <class T, class... Args>
+RefPtr<T> makeRef(Args&&... args) {
+    RefPtr<T> held(new T(std::forward<Args>(args)...));
+    held->release();
+    return held;
+}
+
 }  // namespace engine

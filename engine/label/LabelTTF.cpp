@@ -29,11 +29,9 @@ bool LabelTTF::initWithString(const std::string& text, const FontDefinition& fon
 }
 
 bool LabelTTF::updateTexture() {
-    auto* texture = new Texture2D();
-    RefPtr<Texture2D> held(texture);
-    texture->release();
+    const RefPtr<Texture2D> texture = makeRef<Texture2D>();
     if (!texture->initWithString(text_, font_)) return false;
-    return initWithTexture(texture);
+    return initWithTexture(texture.get());
 }
 
 void LabelTTF::setString(const std::string& text) {

@@ -84,11 +84,7 @@ ShaderCache::~ShaderCache() = default;
 
 void ShaderCache::buildDefault(const std::string& key, const char* vertexSource, const char* fragmentSource) {
     auto found = programs_.find(key);
-    if (found == programs_.end()) {
-        auto* program = new GLProgram();
-        found = programs_.emplace(key, RefPtr<GLProgram>(program)).first;
-        program->release();
-    }
+    if (found == programs_.end()) found = programs_.emplace(key, makeRef<GLProgram>()).first;
     found->second->build(vertexSource, fragmentSource);
 }
 

@@ -36,14 +36,10 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     const std::string key = keyFor(path);
     // Already resolved: looked up as it stands, without searching the paths again.
     if (auto found = textures_.find(key); found != textures_.end()) return found->second.get();
-    auto* texture = new Texture2D();
-    if (key.empty() || !texture->initWithFile(key)) {
-        texture->release();
-        return nullptr;
-    }
-    textures_[key] = RefPtr<Texture2D>(texture);
-    texture->release();
-    return texture;
+    const RefPtr<Texture2D> texture = makeRef<Texture2D>();
+    if (key.empty() || !texture->initWithFile(key)) return nullptr;
+    textures_[key] = texture;
+    return texture.get();
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& path) const {
@@ -74,11 +70,9 @@ void TextureCache::removeAllTextures() { textures_.clear(); }
 
 Texture2D* TextureCache::whiteTexture() {
     if (!white_) {
-        auto* texture = new Texture2D();
+        white_ = makeRef<Texture2D>();
         const unsigned char white[4] = {255, 255, 255, 255};
-        texture->initWithData(white, 1, 1);
-        white_ = RefPtr<Texture2D>(texture);
-        texture->release();
+        white_->initWithData(white, 1, 1);
     }
     return white_.get();
 }

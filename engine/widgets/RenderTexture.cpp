@@ -12,9 +12,8 @@ RenderTexture* RenderTexture::create(int width, int height) {
 }
 
 bool RenderTexture::initWithSize(int width, int height) {
-    auto* texture = new Texture2D();
-    texture_ = RefPtr<Texture2D>(texture);
-    texture->release();
+    texture_ = makeRef<Texture2D>();
+    Texture2D* texture = texture_.get();
     if (!texture->initEmpty(width, height)) return false;
     sprite_ = Sprite::createWithTexture(texture);
     // Framebuffer rows run bottom to top.

@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "HostControl.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Utf8.h"
 
 namespace host {
@@ -108,14 +108,13 @@ bool InputScript::parse(const std::string& text, const std::string& source, std:
 }
 
 bool InputScript::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    bool read = false;
+    const std::string text = engine::FileUtils::getInstance()->getFileData(path, &read);
+    if (!read) {
         error = "cannot read script " + path;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    return parse(text, path, error);
 }
 
 void InputScript::runFrame(long frame, HostControl& host) {

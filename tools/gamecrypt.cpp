@@ -4,14 +4,13 @@
 // Exit 0 on success, 1 on a failed check, 2 on bad usage or I/O; failures print one line.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "AES.h"
 #include "CryptoKeys.h"
 #include "FileOperation.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -27,19 +26,13 @@ int usage() {
                 "usage: gamecrypt encrypt|decrypt --key config|save IN OUT | sidecar write|check FILE");
 }
 
-bool readWhole(const std::string& path, std::vector<char>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 int cipherFile(bool encrypt, const std::string& keyName, const std::string& in,
                const std::string& out) {
     const char* key = keyName == "config" ? CryptoKey : keyName == "save" ? SaveCryptoKey : nullptr;
     if (!key) return usage();
-    std::vector<char> bytes;
-    if (!readWhole(in, bytes)) return fail(kBadUsageOrIo, "cannot read " + in);
+    bool read = false;
+    std::string bytes = engine::FileUtils::getInstance()->getFileData(in, &read);
+    if (!read) return fail(kBadUsageOrIo, "cannot read " + in);
     AES aes(key);
     if (encrypt) aes.Cipher(bytes.data(), bytes.size());
     else aes.InvCipher(bytes.data(), bytes.size());

@@ -3,6 +3,7 @@
 #include "AES.h"
 #include "CryptoKeys.h"
 #include "FileOperation.h"
+#include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +11,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -62,10 +61,9 @@ SaveFileSet::SaveFileSet(std::string plainPath, std::string copyPath)
 
 bool SaveFileSet::readWhole(const std::string& path, std::string& bytes) {
     if (!isPlainFile(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    bool read = false;
+    bytes = engine::FileUtils::getInstance()->getFileData(path, &read);
+    return read;
 }
 
 bool SaveFileSet::replaceable(const std::string& path) {

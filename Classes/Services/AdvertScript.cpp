@@ -2,11 +2,9 @@
 
 #include <lua.hpp>
 
-#include <fstream>
-#include <iterator>
-
 #include "DebugLog.h"
 #include "LuaBinding.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/script/ScriptEngine.h"
 
 namespace {
@@ -26,9 +24,9 @@ bool report(const std::string& path, const char* problem) {
 // The engine's state without system libraries still loads code and files (require, dofile,
 // loadstring, all of which take precompiled chunks), so those go too.
 bool AdvertScript::run(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return report(path, "cannot be opened");
-    std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bool read = false;
+    const std::string source = engine::FileUtils::getInstance()->getFileData(path, &read);
+    if (!read) return report(path, "cannot be opened");
     if (!source.empty() && source[0] == LUA_SIGNATURE[0]) return report(path, "is precompiled");
 
     engine::RefPtr<engine::ScriptEngine> script(engine::ScriptEngine::create(engine::LuaLibraries::WithoutSystem));

@@ -15,6 +15,7 @@
 
 #include "Canvas.h"
 #include "Manifest.h"
+#include "engine/platform/FileUtils.h"
 
 extern char** environ;
 
@@ -140,12 +141,11 @@ int main(int argc, char** argv) {
         std::cerr << "usage: assetpack <manifest> <output folder>\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    bool read = false;
+    const std::string text = engine::FileUtils::getInstance()->getFileData(argv[1], &read);
     assets::Manifest manifest;
     std::string error;
-    if (!in || !assets::parseManifest(text.str(), manifest, error)) {
+    if (!read || !assets::parseManifest(text, manifest, error)) {
         std::cerr << "assetpack: " << (error.empty() ? std::string("cannot read ") + argv[1] : error) << "\n";
         return 1;
     }

@@ -8,11 +8,11 @@
 #include "JavaBridge.h"
 #include "LoginKey.h"
 #include "OpenPurchases.h"
+#include "Saturate.h"
 #include "ServerJson.h"
 #include "UserInfo.h"
 #include "Utility.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -24,11 +24,6 @@ constexpr int kBattleScene = 3;
 constexpr int kHallScene = 5;
 
 void trace(const std::string& operation) { HttpServerManager::GetInstance()->callLogo(kPrefix + operation); }
-
-int32_t saturatedAdd(int32_t a, int32_t b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
 
 int carrierCoins(int item) {
     switch (item) {
@@ -103,7 +98,7 @@ void HttpServerManager::getNowMb() { trace("getNowMb"); }
 void HttpServerManager::subNowMb(int n) {
     trace("subNowMb" + std::to_string(n));
     UserInfo* user = UserInfo::GetInstance();
-    user->gems = saturatedAdd(user->gems, -n);
+    user->gems = addSaturated(user->gems, -static_cast<int64_t>(n));
     done = true;
 }
 
@@ -138,7 +133,7 @@ void HttpServerManager::buysuccByID(int item) {
     UserInfo* user = UserInfo::GetInstance();
     bool granted = false;
     if (const int coins = carrierCoins(item)) {
-        user->setMyCoin(saturatedAdd(user->getMyCoin(), coins));
+        user->setMyCoin(addSaturated(user->getMyCoin(), coins));
         DataManager::GetInstance()->achiveUserInfo();
         granted = true;
     } else if (item == 1001) {

@@ -23,12 +23,20 @@ Json::Value parseJsonArray(const std::string& text) {
     return root;
 }
 
+namespace {
+
+const Json::Value* findMember(const Json::Value& object, const char* name) {
+    return object.isObject() ? object.find(name, name + std::char_traits<char>::length(name)) : nullptr;
+}
+
+}  // namespace
+
 int intMember(const Json::Value& object, const char* name) {
-    const Json::Value* member = object.find(name, name + std::char_traits<char>::length(name));
+    const Json::Value* member = findMember(object, name);
     return member && member->isInt() ? member->asInt() : 0;
 }
 
 std::string textMember(const Json::Value& object, const char* name) {
-    const Json::Value* member = object.find(name, name + std::char_traits<char>::length(name));
+    const Json::Value* member = findMember(object, name);
     return member && member->isString() ? member->asString() : "";
 }

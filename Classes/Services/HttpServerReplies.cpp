@@ -15,8 +15,8 @@ namespace {
 // The player's id and the id text (the decimal uid followed by the decimal uuid).
 void readPlayerIds(const Json::Value& res) {
     UserInfo* user = UserInfo::GetInstance();
-    user->userId = ServerJson::intMember(res, "uid");
-    user->shownId = std::to_string(user->userId) + std::to_string(ServerJson::intMember(res, "uuid"));
+    user->userId = intMember(res, "uid");
+    user->shownId = std::to_string(user->userId) + std::to_string(intMember(res, "uuid"));
 }
 
 void disallowUpload() { DataManager::GetInstance()->uploadAllowed = 0; }
@@ -38,21 +38,21 @@ void HttpServerManager::loginCallback(CurlRequest* request) {
         return;
     }
     const Json::Value& res = reply.res;
-    url_token = ServerJson::textMember(res, "url_token");
-    mmxx = ServerJson::textMember(res, "mmxx");
+    url_token = textMember(res, "url_token");
+    mmxx = textMember(res, "mmxx");
     readPlayerIds(res);
-    advver = ServerJson::textMember(res, "advver");
-    advurl = ServerJson::textMember(res, "advurl");
-    advopen = ServerJson::intMember(res, "advopen");
-    fpay = ServerJson::intMember(res, "fpay");
+    advver = textMember(res, "advver");
+    advurl = textMember(res, "advurl");
+    advopen = intMember(res, "advopen");
+    fpay = intMember(res, "fpay");
     std::string* lines[] = {&kefu1, &kefu2, &kefu3, &kefu4, &kefu5, &kefu6, &kefu7};
-    for (int i = 0; i < 7; ++i) *lines[i] = ServerJson::textMember(res, ("kefu" + std::to_string(i + 1)).c_str());
-    cct = ServerJson::intMember(res, "cct");
+    for (int i = 0; i < 7; ++i) *lines[i] = textMember(res, ("kefu" + std::to_string(i + 1)).c_str());
+    cct = intMember(res, "cct");
     loggedIn = loginFinished = true;
-    RankInfo::GetInstance()->friendCount = ServerJson::intMember(res, "addnum");
+    RankInfo::GetInstance()->friendCount = intMember(res, "addnum");
     // The server's copy of the save replaces the record only when it reads as a player file.
-    if (ServerJson::intMember(res, "forceupdata") == 1)
-        DataManager::GetInstance()->setAllData(ServerJson::textMember(res, "data"));
+    if (intMember(res, "forceupdata") == 1)
+        DataManager::GetInstance()->setAllData(textMember(res, "data"));
 }
 
 void HttpServerManager::login_2Callback(CurlRequest* request) {
@@ -66,15 +66,15 @@ void HttpServerManager::login_2Callback(CurlRequest* request) {
     }
     const Json::Value& res = reply.res;
     readPlayerIds(res);
-    fpay = ServerJson::intMember(res, "fpay");
-    url_token = ServerJson::textMember(res, "url_token");
-    cct = ServerJson::intMember(res, "cct");
+    fpay = intMember(res, "fpay");
+    url_token = textMember(res, "url_token");
+    cct = intMember(res, "cct");
     loggedIn = loginFinished = true;
     TarvuAndroid::GetInstance()->onRegister();
     downAllData();
     downAllData();
-    mmxx = ServerJson::textMember(res, "mmxx");
-    RankInfo::GetInstance()->friendCount = ServerJson::intMember(res, "addnum");
+    mmxx = textMember(res, "mmxx");
+    RankInfo::GetInstance()->friendCount = intMember(res, "addnum");
     DataManager::GetInstance()->initData(false);
 }
 

@@ -24,13 +24,3 @@ ServerJson::Reply ServerJson::readReply(const std::string& text) {
     reply.msg = textMember(root, "msg");
     return reply;
 }
-
-int ServerJson::intMember(const Json::Value& object, const char* key) {
-    const Json::Value* member = object.isObject() ? object.find(key, key + std::char_traits<char>::length(key)) : nullptr;
-    return member && member->isInt() ? member->asInt() : 0;
-}
-
-std::string ServerJson::textMember(const Json::Value& object, const char* key) {
-    const Json::Value* member = object.isObject() ? object.find(key, key + std::char_traits<char>::length(key)) : nullptr;
-    return member && member->isString() ? member->asString() : std::string();
-}

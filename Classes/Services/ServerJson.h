@@ -1,12 +1,15 @@
 #pragma once
 #include <json/json.h>
 
+#include "JsonText.h"
+
 #include <string>
 
 // The game server's JSON, both ways. Requests go out in the styled layout: "{", one member per
 // line in ascending byte order of the keys, indented by three spaces as "key" : value, commas
 // between members, "}" and a final newline; text is escaped as JSON requires and UTF-8 (and
-// "/") goes unchanged. Replies are objects with "code" (0 is success), "res" and "msg".
+// "/") goes unchanged. Replies are objects with "code" (0 is success), "res" and "msg"; their
+// members are read with intMember and textMember.
 class ServerJson {
 public:
     static std::string write(const Json::Value& value);
@@ -19,8 +22,4 @@ public:
         std::string msg;        // "msg" when it is a text
     };
     static Reply readReply(const std::string& text);
-
-    // A member of an object: its integer or text, or 0 / "" when missing or of another type.
-    static int intMember(const Json::Value& object, const char* key);
-    static std::string textMember(const Json::Value& object, const char* key);
 };

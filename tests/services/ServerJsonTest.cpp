@@ -19,10 +19,10 @@ TEST(ServerJsonTest, RepliesAreReadWithTypeChecks) {
     ServerJson::Reply ok = ServerJson::readReply(R"({"code":0,"res":{"uid":12,"advurl":"http://a/","cct":"x"}})");
     EXPECT_TRUE(ok.valid);
     EXPECT_EQ(ok.code, 0);
-    EXPECT_EQ(ServerJson::intMember(ok.res, "uid"), 12);
-    EXPECT_EQ(ServerJson::textMember(ok.res, "advurl"), "http://a/");
-    EXPECT_EQ(ServerJson::intMember(ok.res, "cct"), 0);  // a text where a number belongs
-    EXPECT_EQ(ServerJson::textMember(ok.res, "missing"), "");
+    EXPECT_EQ(intMember(ok.res, "uid"), 12);
+    EXPECT_EQ(textMember(ok.res, "advurl"), "http://a/");
+    EXPECT_EQ(intMember(ok.res, "cct"), 0);  // a text where a number belongs
+    EXPECT_EQ(textMember(ok.res, "missing"), "");
 
     struct Case {
         const char* text;

@@ -1,6 +1,7 @@
 #include "JniHelper.h"
 
 #include "DebugLog.h"
+#include "engine/render/Utf8.h"
 
 #include <atomic>
 #include <vector>
@@ -19,24 +20,6 @@ struct AttachedThread {
 };
 thread_local AttachedThread attachedThread;
 
-void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 std::string utf16ToUtf8(const std::vector<jchar>& units) {
     std::string out;
     out.reserve(units.size());
@@ -49,7 +32,7 @@ std::string utf16ToUtf8(const std::vector<jchar>& units) {
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;  // a lone surrogate
         }
-        appendUtf8(out, cp);
+        out += engine::encodeUtf8(cp);
     }
     return out;
 }

@@ -60,12 +60,6 @@ void Menu::registerWithTouchDispatcher() {
     Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
 }
 
-bool Menu::allVisible() const {
-    for (const Node* node = this; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
 MenuItem* Menu::itemForTouch(Touch* touch) const {
     const auto& children = getChildren();
     // The item drawn on top wins.
@@ -77,7 +71,7 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
 }
 
 bool Menu::touchBegan(Touch* touch) {
-    if (tracking_ || !enabled_ || !allVisible()) return false;
+    if (tracking_ || !enabled_ || !isVisibleWithAncestors()) return false;
     if (!ScrollView::isVisibleThroughScrollViews(this, touch->getLocation())) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;

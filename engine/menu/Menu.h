@@ -47,8 +47,6 @@ protected:
     bool initWithItems(const std::vector<MenuItem*>& items);
 
 private:
-    bool allVisible() const;
-
     bool enabled_ = true;
     bool tracking_ = false;
     RefPtr<MenuItem> selectedItem_;

@@ -38,6 +38,12 @@ Node::~Node() {
     director->getActionManager()->removeAllActionsFromTarget(this);
 }
 
+bool Node::isVisibleWithAncestors() const {
+    for (const Node* node = this; node; node = node->parent_)
+        if (!node->visible_) return false;
+    return true;
+}
+
 void Node::setPosition(const Vec2& position) { position_ = position; }
 void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
 void Node::setContentSize(const Size& size) { contentSize_ = size; }

@@ -56,6 +56,8 @@ public:
     float getRotation() const { return rotation_; }
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    // Visible itself and through every parent: what touch handlers ask before they claim a touch.
+    bool isVisibleWithAncestors() const;
     // A node that ignores its anchor for position has its lower-left corner at its position;
     // it still scales and rotates about its anchor.
     void ignoreAnchorPointForPosition(bool ignore);

@@ -76,8 +76,7 @@ void EditBox::setInputFlag(EditBoxInputFlag flag) {
 }
 
 bool EditBox::contains(Touch* touch) const {
-    for (const Node* node = this; node; node = node->getParent())
-        if (!node->isVisible()) return false;
+    if (!isVisibleWithAncestors()) return false;
     return Rect(Vec2(), getContentSize()).containsPoint(convertToNodeSpace(touch->getLocation()));
 }
 

@@ -131,9 +131,7 @@ void ScrollView::registerWithTouchDispatcher() {
 }
 
 bool ScrollView::touchBegan(Touch* touch) {
-    for (const Node* node = this; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    if (tracking_ || !windowContainsWorldPoint(touch->getLocation())) return false;
+    if (tracking_ || !isVisibleWithAncestors() || !windowContainsWorldPoint(touch->getLocation())) return false;
     unschedule(schedule_selector(ScrollView::deaccelerateScrolling));
     tracking_ = true;
     dragging_ = false;

@@ -79,10 +79,8 @@ void AdvertManager::signatureDownComplete(CurlRequest* request) {
         !AdvertSignature::verify(archive_, signature, publicKey_))
         return dropDownload();
 
-    std::string staged = writablePath_ + "advert.new.zip";
-    std::FILE* file = std::fopen(staged.c_str(), "wb");
-    bool saved = file && std::fwrite(archive_.data(), 1, archive_.size(), file) == archive_.size();
-    if (file) saved = std::fclose(file) == 0 && saved;
+    const std::string staged = writablePath_ + "advert.new.zip";
+    const bool saved = FileOperation::writeFileAtomic(staged, archive_.data(), archive_.size());
     archive_.clear();
     if (!saved) {
         std::remove(staged.c_str());

@@ -4,6 +4,7 @@
 
 #include "BattleScene.h"
 #include "GameApp.h"
+#include "ScreenRegistry.h"
 #include "engine/base/Director.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/GLView.h"
@@ -15,6 +16,7 @@ void nativeInit(int width, int height) {
     if (!view) {
         engine::GLView::sharedOpenGLView()->setFrameSize(float(width), float(height));
         registerBattleScene();
+        registerScreens();
         static GameApp* app = new GameApp();  // lives for the whole process
         app->run();
         return;

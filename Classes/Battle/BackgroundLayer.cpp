@@ -1,7 +1,7 @@
 #include "BackgroundLayer.h"
 
 #include "BattleCfg.h"
-#include "ResourceManager.h"
+#include "ArtKit.h"
 #include "ScreenSize.h"
 #include "UserInfo.h"
 #include "engine/sprite/Sprite.h"
@@ -12,7 +12,7 @@ BackgroundLayer::~BackgroundLayer() { m_sprite1 = m_sprite2 = nullptr; }
 bool BackgroundLayer::init() {
     if (!engine::Layer::init()) return false;
     const std::string key = "gameS_bg_" + std::to_string(UserInfo::GetInstance()->recodeLevel % 3 + 1);
-    const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
+    const std::string& file = ArtKit::file(key);
     engine::SpriteBatchNode* batch = file.empty() ? nullptr : engine::SpriteBatchNode::create(file);
     engine::Node* holder = batch;
     if (batch) {

@@ -1,6 +1,6 @@
 #include "BossBulletObj.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleScene.h"
 #include "MyLayer.h"
 #include "SceneManager.h"
@@ -21,7 +21,7 @@ BossBulletObj::~BossBulletObj() = default;
 
 bool BossBulletObj::init() {
     if (!engine::Node::init()) return false;
-    m_sprite = BattleArt::image("bossbullet");
+    m_sprite = ArtKit::image("bossbullet");
     m_sprite->setAnchorPoint({0.5f, 0.5f});
     addChild(m_sprite);
     return true;

@@ -1,6 +1,6 @@
 #include "BossObj.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleScene.h"
 #include "ConfigManager.h"
 #include "EnemyLayer.h"
@@ -30,9 +30,9 @@ BossObj::~BossObj() = default;
 
 bool BossObj::init() {
     if (!engine::Node::init()) return false;
-    m_body = BattleArt::animated(1, "boster_1", "boster_1", 8);
-    BattleArt::healthBar("boss_hp_bg", "boss_hp_progress", kBarY, hpBack, hpBar);
-    m_overlay = BattleArt::image("e1");
+    m_body = ArtKit::animated(1, "boster_1", "boster_1", 8);
+    ArtKit::healthBar("boss_hp_bg", "boss_hp_progress", kBarY, hpBack, hpBar);
+    m_overlay = ArtKit::image("e1");
     m_body->setAnchorPoint({0.5f, 0.5f});
     m_overlay->setAnchorPoint({0.5f, 0.5f});
     addChild(hpBack, 3);
@@ -74,7 +74,7 @@ void BossObj::CreateBoss(int forMap) {
     if (overlayKey.empty()) {
         m_overlay->setVisible(false);
     } else {
-        BattleArt::replaceImage(m_overlay, overlayKey);
+        ArtKit::replaceImage(m_overlay, overlayKey);
     }
     const std::string prefix = "boss_" + std::to_string(bodyOf(forMap));
     int idle = 0, hit = 1;

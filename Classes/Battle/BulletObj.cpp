@@ -1,6 +1,6 @@
 #include "BulletObj.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "UserInfo.h"
 #include "battle_data.h"
 #include "engine/sprite/Sprite.h"
@@ -20,7 +20,7 @@ BulletObj::~BulletObj() = default;
 
 bool BulletObj::init() {
     if (!engine::Node::init()) return false;
-    m_picture = BattleArt::frame(heroPicture());
+    m_picture = ArtKit::frame(heroPicture());
     m_picture->setAnchorPoint({0.5f, 0.5f});
     addChild(m_picture);
     return true;

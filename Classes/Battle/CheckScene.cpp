@@ -1,6 +1,6 @@
 #include "CheckScene.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "ConfigManager.h"
 #include "PbLayer.h"
 #include "SceneManager.h"
@@ -17,7 +17,7 @@
 #include "engine/widgets/ProgressTimer.h"
 #include "scrollViewLayer.h"
 
-using BattleArt::place;
+using ArtKit::place;
 
 namespace {
 
@@ -28,7 +28,7 @@ engine::Vec2 lvupPoint() { return {halfW() + 93.75f, halfH() - 299.88f}; }
 
 // A figure that ends at its x; its width (0 without the strip).
 float addFigure(engine::Node* parent, int value, const engine::Vec2& at) {
-    engine::LabelAtlas* label = BattleArt::digits(Utility::intToString(value), "num_m", 19, 24, '0');
+    engine::LabelAtlas* label = ArtKit::digits(Utility::intToString(value), "num_m", 19, 24, '0');
     if (!label) return 0;
     label->setAnchorPoint(engine::Vec2(1, 0.5f));
     place(parent, label, at, 3);
@@ -41,14 +41,14 @@ bool CheckLayer::init() {
     if (!BaseLayer::init()) return false;
     PbLayer::setBaseLayer(this);
     PbLayer::createBg(kSceneCheck);
-    place(this, BattleArt::image("char_bg"), {halfW(), halfH() - 62.475f}, 1);
-    place(this, BattleArt::image("check_bg"), {halfW(), halfH() - 62.475f}, 2);
+    place(this, ArtKit::image("char_bg"), {halfW(), halfH() - 62.475f}, 1);
+    place(this, ArtKit::image("check_bg"), {halfW(), halfH() - 62.475f}, 2);
     addFigures();
     addPets();
 
-    engine::MenuItem* lvup = BattleArt::button("check_btn_lvup", this, menu_selector(CheckLayer::goToLvup));
+    engine::MenuItem* lvup = ArtKit::button("check_btn_lvup", this, menu_selector(CheckLayer::goToLvup));
     lvup->setPosition(lvupPoint());
-    engine::MenuItem* goon = BattleArt::button("check_btn_goon", this, menu_selector(CheckLayer::goToGoon));
+    engine::MenuItem* goon = ArtKit::button("check_btn_goon", this, menu_selector(CheckLayer::goToGoon));
     goon->setPosition(engine::Vec2(halfW() - 93.75f, halfH() - 299.88f));
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Vec2(0, 0));
@@ -66,9 +66,9 @@ void CheckLayer::addFigures() {
     addFigure(this, data->resultReachedDistance, {right, halfH() + 158.27f});
     addFigure(this, data->resultRunDistance, {right, halfH() + 83.3f});
     const float coinWidth = addFigure(this, data->resultCoins, {right, halfH() + 16.66f});
-    place(this, BattleArt::image("check_mi"), {halfW() + 172.5f, halfH() + 158.27f}, 3);
-    place(this, BattleArt::image("check_mi"), {halfW() + 172.5f, halfH() + 83.3f}, 3);
-    place(this, BattleArt::image("pet_cell_gb"), {right - coinWidth - 11.25f, halfH() + 16.66f}, 3);
+    place(this, ArtKit::image("check_mi"), {halfW() + 172.5f, halfH() + 158.27f}, 3);
+    place(this, ArtKit::image("check_mi"), {halfW() + 172.5f, halfH() + 83.3f}, 3);
+    place(this, ArtKit::image("pet_cell_gb"), {right - coinWidth - 11.25f, halfH() + 16.66f}, 3);
 
     engine::Layer* mapStart = engine::Layer::create();
     mapStart->setPosition(engine::Vec2(0, halfH() - 95.795f));
@@ -87,17 +87,17 @@ void CheckLayer::addPets() {
         engine::Node* cell = engine::Node::create();
         place(strip, cell, {x, 0}, 1);
         x += kCellWidth;
-        place(cell, BattleArt::image("pet_cell_t_1"), {41.25f, 66.64f}, 4);
-        engine::Sprite* picture = BattleArt::frame(WXLogic::getBBSpName_1(pet->type));
+        place(cell, ArtKit::image("pet_cell_t_1"), {41.25f, 66.64f}, 4);
+        engine::Sprite* picture = ArtKit::frame(WXLogic::getBBSpName_1(pet->type));
         picture->setScale(0.5f);
         place(cell, picture, {41.25f, 66.64f}, 4);
-        place(cell, BattleArt::image("pet_lv"), {108.75f, 41.65f}, 4);
-        if (engine::LabelAtlas* level = BattleArt::digits(Utility::intToString(cfg.level), "pet_lv_num", 17, 21, '/')) {
+        place(cell, ArtKit::image("pet_lv"), {108.75f, 41.65f}, 4);
+        if (engine::LabelAtlas* level = ArtKit::digits(Utility::intToString(cfg.level), "pet_lv_num", 17, 21, '/')) {
             level->setAnchorPoint(engine::Vec2(0, 0.5f));
             place(cell, level, {123.75f, 41.65f}, 4);
         }
-        place(cell, BattleArt::image("check_pet_exp_bg"), {131.25f, 83.3f}, 4);
-        if (engine::ProgressTimer* bar = engine::ProgressTimer::create(BattleArt::image("check_pet_exp_progress"))) {
+        place(cell, ArtKit::image("check_pet_exp_bg"), {131.25f, 83.3f}, 4);
+        if (engine::ProgressTimer* bar = engine::ProgressTimer::create(ArtKit::image("check_pet_exp_progress"))) {
             bar->setType(engine::ProgressTimer::Type::Bar);
             bar->setMidpoint(engine::Vec2(0, 0.5f));
             bar->setBarChangeRate(engine::Vec2(1, 0));

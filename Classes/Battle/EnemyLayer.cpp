@@ -1,6 +1,6 @@
 #include "EnemyLayer.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleCfg.h"
 #include "BattleScene.h"
 #include "EnemyObj.h"
@@ -55,7 +55,7 @@ bool EnemyLayer::init() {
     enemyList = battle_data::getInstance()->enemyList;
     stoneList = battle_data::getInstance()->stoneList;
     schedule(schedule_selector(EnemyLayer::enemyFly));
-    lineClear = BattleArt::animated(1, "clean_line", "clean_line", 14);
+    lineClear = ArtKit::animated(1, "clean_line", "clean_line", 14);
     lineClear->setAnchorPoint({0.5f, 0.5f});
     addChild(lineClear, 2);
     return true;

@@ -1,6 +1,6 @@
 #include "EnemyObj.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleCfg.h"
 #include "BattleScene.h"
 #include "ConfigManager.h"
@@ -25,8 +25,8 @@ EnemyObj::~EnemyObj() = default;
 
 bool EnemyObj::init() {
     if (!engine::Node::init()) return false;
-    m_body = BattleArt::animated(1, "boster_1", "boster_1", 8);
-    BattleArt::healthBar("enemy_hp_bg", "enemy_hp", kBarY, hpBack, hpBar);
+    m_body = ArtKit::animated(1, "boster_1", "boster_1", 8);
+    ArtKit::healthBar("enemy_hp_bg", "enemy_hp", kBarY, hpBack, hpBar);
     auto registerBody = [this](int k) {
         const std::string prefix = "crab_" + std::to_string(k);
         int idle = 0, hit = 1;
@@ -35,7 +35,7 @@ bool EnemyObj::init() {
     };
     for (int k = 1; k <= 25; ++k) registerBody(k);
     for (int k : kSpecialBodies) registerBody(k);
-    m_overlay = BattleArt::image("e1");
+    m_overlay = ArtKit::image("e1");
     m_overlay->setAnchorPoint({0.5f, 0.5f});
     m_body->setAnchorPoint({0.5f, 0.5f});
     addChild(hpBack, 1);
@@ -80,7 +80,7 @@ void EnemyObj::CreateEnemy(int kind, int wave) {
     if (overlayKey.empty()) {
         m_overlay->setVisible(false);
     } else {
-        BattleArt::replaceImage(m_overlay, overlayKey);
+        ArtKit::replaceImage(m_overlay, overlayKey);
     }
     m_body->stopAllActions();
     m_body->runAnimationByName(idleName(bodyOf(kind)), false, false, true, false, -1, nullptr, nullptr, nullptr,

@@ -1,6 +1,6 @@
 #include "MyLayer.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleCfg.h"
 #include "BattleScene.h"
 #include "BulletObj.h"
@@ -41,8 +41,8 @@ bool MyLayer::init() {
     laserOn = 0;
     bulletList = battle_data::getInstance()->bulletList;
     firstPictures = engine::Array::create();
-    firstPictures->addObject(BattleArt::image("newplayer_mb"));
-    firstPictures->addObject(BattleArt::image("newplayer_js_bg"));
+    firstPictures->addObject(ArtKit::image("newplayer_mb"));
+    firstPictures->addObject(ArtKit::image("newplayer_js_bg"));
     schedule(schedule_selector(MyLayer::init_l), 0.1f);
     schedule(schedule_selector(MyLayer::bulletFly));
     return true;
@@ -87,7 +87,7 @@ void MyLayer::init_l(float) {
             DataManager::GetInstance()->achiveUserInfo();
         }
     }
-    m_clearScreen = BattleArt::image("speed_clearscreen");
+    m_clearScreen = ArtKit::image("speed_clearscreen");
     m_clearScreen->setAnchorPoint({0.5f, 0.5f});
     m_clearScreen->setPosition(m_hero->getPosition());
     m_clearScreen->setVisible(false);

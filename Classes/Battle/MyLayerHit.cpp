@@ -3,7 +3,7 @@
 #include "MyLayer.h"
 
 #include "BackgroundLayer.h"
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleScene.h"
 #include "QKSoundManager.h"
 #include "ScaleAnim.h"
@@ -34,7 +34,7 @@ engine::Sprite* MyLayer::showBurst() {
     // One burst at a time: a new one replaces the last and has its own full second.
     if (m_burst) m_burst->removeFromParentAndCleanup(true);
     unschedule(schedule_selector(MyLayer::cleanBoom));
-    m_burst = BattleArt::image("boom");
+    m_burst = ArtKit::image("boom");
     m_hero->addChild(m_burst, kBurstZ);
     scheduleOnce(schedule_selector(MyLayer::cleanBoom), kBurstSeconds);
     return m_burst;

@@ -2,7 +2,7 @@
 // of the next map's start.
 #include "MyLayer.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleCfg.h"
 #include "ScreenSize.h"
 #include "TowerObj.h"
@@ -44,12 +44,12 @@ void MyLayer::createRecorde(int nextMapStart) {
     banner->setPosition(engine::Vec2(static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH) + 41.65f));
     addChild(banner, 1);
     m_recordBanner = banner;
-    BattleArt::place(banner, BattleArt::image("record_bg"), {0, 0}, 1);
-    if (engine::LabelAtlas* start = BattleArt::digits(Utility::intToString(nextMapStart), "fuhuo_numtp", 34, 43, '0')) {
+    ArtKit::place(banner, ArtKit::image("record_bg"), {0, 0}, 1);
+    if (engine::LabelAtlas* start = ArtKit::digits(Utility::intToString(nextMapStart), "fuhuo_numtp", 34, 43, '0')) {
         start->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        BattleArt::place(banner, start, {0, -8.33f}, 1);
+        ArtKit::place(banner, start, {0, -8.33f}, 1);
     }
-    BattleArt::place(banner, BattleArt::image("fuhuo_m"), {142.5f, -16.66f}, 1);
+    ArtKit::place(banner, ArtKit::image("fuhuo_m"), {142.5f, -16.66f}, 1);
 }
 
 void MyLayer::clearnRecordLayer() {

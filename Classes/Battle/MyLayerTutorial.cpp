@@ -2,7 +2,7 @@
 // stops the battle under a box that explains it; the effect starts when the box is closed.
 #include "MyLayer.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleScene.h"
 #include "PropObj.h"
 #include "QKSoundManager.h"
@@ -93,24 +93,24 @@ void MyLayer::openFirstLayer(const engine::Vec2& at, int kind) {
     const float w = static_cast<float>(SCREEN_WIDTH / 2), h = static_cast<float>(SCREEN_HIGH / 2);
     auto* spotlight = static_cast<engine::Sprite*>(firstPictures->objectAtIndex(0));
     spotlight->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    BattleArt::place(layer, spotlight, at, 1);
-    BattleArt::place(layer, static_cast<engine::Sprite*>(firstPictures->objectAtIndex(1)), {w, h + 166.6f}, 1);
-    engine::Sprite* picture = BattleArt::frame("prop_" + std::to_string(kind) + "_0000.png");
+    ArtKit::place(layer, spotlight, at, 1);
+    ArtKit::place(layer, static_cast<engine::Sprite*>(firstPictures->objectAtIndex(1)), {w, h + 166.6f}, 1);
+    engine::Sprite* picture = ArtKit::frame("prop_" + std::to_string(kind) + "_0000.png");
     picture->setScale(0.85f);
-    BattleArt::place(layer, picture, {w - 120, h + 266.56f}, 2);
-    engine::Sprite* title = BattleArt::image("itt_" + std::to_string(kind));
+    ArtKit::place(layer, picture, {w - 120, h + 266.56f}, 2);
+    engine::Sprite* title = ArtKit::image("itt_" + std::to_string(kind));
     title->setScale(0.7f);
     title->setAnchorPoint(engine::Vec2(0, 0.5f));
-    BattleArt::place(layer, title, {w - 60, h + 279.055f}, 2);
+    ArtKit::place(layer, title, {w - 60, h + 279.055f}, 2);
     engine::LabelTTF* text = engine::LabelTTF::create(tutorialText(kind), "Arial", 18, engine::Size(217.5f, 374.85f),
                                                       engine::TextHAlignment::Left);
     text->setAnchorPoint(engine::Vec2(0, 0.5f));
-    BattleArt::place(layer, text, {w - 67.5f, h + 62.475f}, 2);
-    engine::MenuItem* ok = BattleArt::button("alert_qd_a", this, menu_selector(MyLayer::closeFirstLayer));
+    ArtKit::place(layer, text, {w - 67.5f, h + 62.475f}, 2);
+    engine::MenuItem* ok = ArtKit::button("alert_qd_a", this, menu_selector(MyLayer::closeFirstLayer));
     ok->setTag(kind);
     engine::Menu* menu = engine::Menu::create();
     menu->addChild(ok);
-    BattleArt::place(layer, menu, {w, h + 49.98f}, 2);
+    ArtKit::place(layer, menu, {w, h + 49.98f}, 2);
 }
 
 void MyLayer::closeFirstLayer(engine::Ref* button) {

@@ -1,7 +1,6 @@
 #include "ScoreObj.h"
 
-#include "BattleArt.h"
-#include "ResourceManager.h"
+#include "ArtKit.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/sprite/Sprite.h"
@@ -21,7 +20,7 @@ const char* amountKey(int kind) {
 }
 
 void reskin(engine::Sprite* sprite, const std::string& key) {
-    const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
+    const std::string& file = ArtKit::file(key);
     if (!file.empty()) sprite->initWithFile(file);
 }
 
@@ -32,9 +31,9 @@ bool ScoreObj::init() {
     m_holder = engine::Node::create();
     m_holder->setVisible(false);
     addChild(m_holder, 10);
-    m_sign = BattleArt::image("get_gb");
+    m_sign = ArtKit::image("get_gb");
     m_holder->addChild(m_sign, 1);
-    m_amount = BattleArt::image("get_gb_1");
+    m_amount = ArtKit::image("get_gb_1");
     m_amount->setPositionX(63.75f);
     m_holder->addChild(m_amount, 1);
     return true;

@@ -1,6 +1,6 @@
 #include "SpeedupObj.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "QKSprite.h"
 #include "SpAnim.h"
 #include "UserInfo.h"
@@ -34,13 +34,13 @@ SpeedupObj::~SpeedupObj() = default;
 
 bool SpeedupObj::init() {
     if (!engine::Node::init()) return false;
-    m_body = BattleArt::animated(3, bodyName(1), bodyName(1), kBodyFrames[0], kFrameDelay);
+    m_body = ArtKit::animated(3, bodyName(1), bodyName(1), kBodyFrames[0], kFrameDelay);
     for (int hero = 2; hero <= kHeroes; ++hero)
         m_body->createAnimation(3, bodyName(hero), bodyName(hero), kBodyFrames[hero - 1], 0, kFrameDelay);
     m_body->setAnchorPoint(bodyAnchor(UserInfo::GetInstance()->currentHero));
     m_body->setVisible(false);
     addChild(m_body, 3);
-    m_top = BattleArt::animated(1, "speed_top_1", "speed_top_1", 4, kFrameDelay);
+    m_top = ArtKit::animated(1, "speed_top_1", "speed_top_1", 4, kFrameDelay);
     m_top->setAnchorPoint({0.5f, 0.75f});
     m_top->setVisible(false);
     addChild(m_top, 2);

@@ -1,6 +1,6 @@
 #include "StoneObj.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "QKSoundManager.h"
 #include "QKSprite.h"
 #include "battle_data.h"
@@ -13,12 +13,12 @@ bool StoneObj::init() {
     if (!engine::Node::init()) return false;
     damage = 99999;
     speed = 20.0f;
-    m_stone = BattleArt::animated(2, "stone_sp1", "stone_sp1", 13);
+    m_stone = ArtKit::animated(2, "stone_sp1", "stone_sp1", 13);
     m_stone->setAnchorPoint({0.5f, 0.2f});
     addChild(m_stone, 3);
-    m_alert = BattleArt::animated(4, "alert", "alert", 25);
+    m_alert = ArtKit::animated(4, "alert", "alert", 25);
     addChild(m_alert, 4);
-    m_line = BattleArt::image("line");
+    m_line = ArtKit::image("line");
     m_line->setAnchorPoint({0.5f, 0.8f});
     addChild(m_line, 1);
     return true;

@@ -1,6 +1,6 @@
 #include "TouchLayer.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleCfg.h"
 #include "BattleScene.h"
 #include "BulletObj.h"
@@ -315,10 +315,10 @@ void TouchLayer::fuhuoDH(int hero, int kind) {
         sprite->setPosition(x, y);
         banner->addChild(sprite, z);
     };
-    place(BattleArt::frame("av_" + std::to_string(hero) + "_1.png"), w, h + 41.65f, 1);
-    place(BattleArt::image("cg_bg"), w, h - 208.25f, 1);
-    place(BattleArt::image("cg_char_" + std::to_string(hero)), w - 75, h - 208.25f, 2);
-    place(BattleArt::image("cg_go_" + std::to_string(kind)), w + 75, h - 208.25f, 2);
+    place(ArtKit::frame("av_" + std::to_string(hero) + "_1.png"), w, h + 41.65f, 1);
+    place(ArtKit::image("cg_bg"), w, h - 208.25f, 1);
+    place(ArtKit::image("cg_char_" + std::to_string(hero)), w - 75, h - 208.25f, 2);
+    place(ArtKit::image("cg_go_" + std::to_string(kind)), w + 75, h - 208.25f, 2);
     const float width = static_cast<float>(SCREEN_WIDTH);
     banner->setPositionX(2 * width);
     banner->runAction(engine::Sequence::create({engine::MoveTo::create(0.5f, {0, 0}), engine::DelayTime::create(1.5f),

@@ -1,6 +1,6 @@
 #include "TowerObj.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleCfg.h"
 #include "BattleScene.h"
 #include "DataManager.h"
@@ -36,7 +36,7 @@ void playLoop(QKSprite* sprite, const std::string& name) {
 // Two element sprites side by side, the right one mirrored.
 void addPair(engine::Node* petNode, int id, const char* name, int frames, float offset) {
     for (float x : {-offset, offset}) {
-        QKSprite* effect = BattleArt::animated(id, name, name, frames);
+        QKSprite* effect = ArtKit::animated(id, name, name, frames);
         effect->runAnimationByName(name, x > 0, false, true, false, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
                                    nullptr);
         effect->setPositionX(x);
@@ -60,17 +60,17 @@ bool TowerObj::init() {
     m_body->setAnchorPoint({0.5f, 0.5f});
     addChild(m_body, 12);
     createBB();
-    m_flash = BattleArt::animated(1, "get_prop_2", "get_prop_2", 18);
+    m_flash = ArtKit::animated(1, "get_prop_2", "get_prop_2", 18);
     m_flash->setAnchorPoint({0.5f, 0.5f});
     addChild(m_flash, 13);
     m_ring = engine::Layer::create();
     addChild(m_ring, 1);
     m_ring->setPosition(m_body->getPosition());
-    engine::Sprite* ringImage = BattleArt::image("xiSp");
+    engine::Sprite* ringImage = ArtKit::image("xiSp");
     ringImage->setAnchorPoint({0.5f, 0.5f});
     m_ring->addChild(ringImage, 1);
     SpAnim::runRotat(ringImage, 0.5f, 180, 0, true);
-    QKSprite* ringSpin = BattleArt::animated(1, "xisp", "xisp", 20);
+    QKSprite* ringSpin = ArtKit::animated(1, "xisp", "xisp", 20);
     playLoop(ringSpin, "xisp");
     ringSpin->setAnchorPoint({0.5f, 0.5f});
     m_ring->addChild(ringSpin, 2);
@@ -96,7 +96,7 @@ void TowerObj::createBB() {
             return;
         }
         engine::Layer* petNode = engine::Layer::create();
-        petNode->addChild(BattleArt::frame(WXLogic::getBBSpName(pet->type)), 1);
+        petNode->addChild(ArtKit::frame(WXLogic::getBBSpName(pet->type)), 1);
         createBBSP(pet->type, petNode);
         const float side = slot == 1 ? -82.5f : 82.5f;
         petNode->setPosition(m_body->getPositionX() + side, m_body->getPositionY() - 24.99f);
@@ -107,7 +107,7 @@ void TowerObj::createBB() {
 
 void TowerObj::createBBSP(int petId, engine::Node* petNode) {
     if (petId >= 1000) {
-        engine::Sprite* halo = BattleArt::image("bosszz");
+        engine::Sprite* halo = ArtKit::image("bosszz");
         petNode->addChild(halo, -1);
         SpAnim::runRotat(halo, 2.0f, 180, 0, true);
     } else if (petId == 200 || petId == 300 || petId == 400 || petId == 500 || petId == 999) {
@@ -115,7 +115,7 @@ void TowerObj::createBBSP(int petId, engine::Node* petNode) {
     } else if (petId >= 301 && petId <= 399) {
         addPair(petNode, 3, "s_fire", 18, 30);
     } else if (petId >= 401 && petId <= 499) {
-        QKSprite* effect = BattleArt::animated(4, "s_el", "s_el", 18);
+        QKSprite* effect = ArtKit::animated(4, "s_el", "s_el", 18);
         playLoop(effect, "s_el");
         effect->setAnchorPoint({0.5f, 0.5f});
         petNode->addChild(effect, 3);
@@ -154,7 +154,7 @@ void TowerObj::laserStart() {
     const Part parts[] = {{"laser_a.png", {0.5f, 0}}, {"laser_b.png", {0.5f, 0.3f}}, {"laser_c.png", {0.5f, 0.5f}},
                           {"laser_d.png", {0.5f, 0.5f}}};
     for (int z = 1; z <= 4; ++z) {
-        engine::Sprite* part = BattleArt::frame(parts[z - 1].frame);
+        engine::Sprite* part = ArtKit::frame(parts[z - 1].frame);
         part->setAnchorPoint(parts[z - 1].anchor);
         m_beam->addChild(part, z);
         if (z <= 2) SpAnim::spBigSmall(part, true);
@@ -165,7 +165,7 @@ void TowerObj::laserStart() {
     if (hero <= 3) return;
     const std::string sparkFrame = "laser_" + std::to_string(hero) + ".png";
     for (int s = 0; s <= 50; ++s) {
-        engine::Sprite* spark = BattleArt::frame(sparkFrame);
+        engine::Sprite* spark = ArtKit::frame(sparkFrame);
         m_beam->addChild(spark, 4);
         const float x = static_cast<float>(lrand48() % 161 - 80);
         const float y = static_cast<float>((lrand48() % 361 + 40) * 0.833);

@@ -1,6 +1,6 @@
 #include "UiLayer.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleScene.h"
 #include "ConfigManager.h"
 #include "EnemyLayer.h"
@@ -34,7 +34,7 @@ bool UiLayer::init() {
     _instance = this;
     m_hudMenu = engine::Menu::create();
     m_hudMenu->setPosition(engine::Vec2(0, 0));
-    engine::MenuItem* pauseButton = BattleArt::button("pause", this, menu_selector(UiLayer::pause));
+    engine::MenuItem* pauseButton = ArtKit::button("pause", this, menu_selector(UiLayer::pause));
     pauseButton->setPosition(engine::Vec2(static_cast<float>(SCREEN_WIDTH / 2) + 195, 41.65f));
     m_hudMenu->addChild(pauseButton);
     addChild(m_hudMenu, 110);
@@ -78,7 +78,7 @@ void UiLayer::newerStart() {
     counting = false;
     engine::Layer* hint = engine::Layer::create();
     hint->setPosition(engine::Vec2(static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH / 2)));
-    BattleArt::place(hint, BattleArt::image("newer"), engine::Vec2(0, 0), 1);
+    ArtKit::place(hint, ArtKit::image("newer"), engine::Vec2(0, 0), 1);
     addChild(hint, 50);
     m_newerHint = hint;
 }

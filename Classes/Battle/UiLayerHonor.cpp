@@ -5,7 +5,7 @@
 #include "AlertCommand.h"
 #include "BaseScene.h"
 #include "BattleScene.h"
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "ConfigManager.h"
 #include "DataManager.h"
 #include "SceneManager.h"
@@ -18,7 +18,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/Sprite.h"
 
-using BattleArt::place;
+using ArtKit::place;
 
 namespace {
 
@@ -48,23 +48,23 @@ void UiLayer::createHonnorCompleteLayer(int list, int i) {
     addChild(box, 20);
     m_honnorBox = box;
 
-    place(box, BattleArt::image("check_honnor_complete"), {0, 0}, 1);
-    place(box, BattleArt::image(list == kPetAwards ? "honnor_t_2" : "honnor_t_3"), {0, 133.28f}, 2);
-    place(box, BattleArt::image("num_mi"), {60, 91.63f}, 2);
-    if (engine::LabelAtlas* target = BattleArt::digits(std::to_string(cfg.md), "num_m", 19, 24, '0')) {
+    place(box, ArtKit::image("check_honnor_complete"), {0, 0}, 1);
+    place(box, ArtKit::image(list == kPetAwards ? "honnor_t_2" : "honnor_t_3"), {0, 133.28f}, 2);
+    place(box, ArtKit::image("num_mi"), {60, 91.63f}, 2);
+    if (engine::LabelAtlas* target = ArtKit::digits(std::to_string(cfg.md), "num_m", 19, 24, '0')) {
         target->setAnchorPoint(engine::Vec2(1, 0.5f));
         place(box, target, {37.5f, 91.63f}, 2);
     }
-    engine::Sprite* shine = BattleArt::image("levelup_shine");
+    engine::Sprite* shine = ArtKit::image("levelup_shine");
     shine->setScale(0.5f);
     place(box, shine, {0, -33.32f}, 2);
     SpAnim::runRotat(shine, 2.0f, 180, 0, true);
     place(box,
-          list == kPetAwards ? BattleArt::frame(WXLogic::getBBSpName_2(cfg.awardValue))
-                             : BattleArt::image("shop_biggb"),
+          list == kPetAwards ? ArtKit::frame(WXLogic::getBBSpName_2(cfg.awardValue))
+                             : ArtKit::image("shop_biggb"),
           {0, -33.32f}, 3);
 
-    engine::MenuItem* claim = BattleArt::button(
+    engine::MenuItem* claim = ArtKit::button(
         "honnor_btn_award", this,
         list == kPetAwards ? menu_selector(UiLayer::goToHonnor_2) : menu_selector(UiLayer::goToHonnor_3));
     claim->setTag(i);

@@ -2,10 +2,9 @@
 // when the app leaves the foreground during a battle.
 #include "UiLayer.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleScene.h"
 #include "NSprite.h"
-#include "ResourceManager.h"
 #include "SceneManager.h"
 #include "ScreenSize.h"
 #include "SpAnim.h"
@@ -35,7 +34,7 @@ void UiLayer::createPauseLayer() {
     engine::Layer* layer = engine::Layer::create();
     addChild(layer, 15);
     m_pauseLayer = layer;
-    if (NSprite* shade = NSprite::Create9Sprite(ResourceManager::GetInstance()->getLocalImageString("roundRect"),
+    if (NSprite* shade = NSprite::Create9Sprite(ArtKit::file("roundRect"),
                                                 engine::Rect(0, 0, 60, 30),
                                                 engine::Size(static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HIGH)))) {
         shade->setPosition(engine::Vec2(w, h));
@@ -53,7 +52,7 @@ void UiLayer::createPauseLayer() {
         {"pause_gohome", menu_selector(UiLayer::goHome), h - 124.95f},
     };
     for (const auto& button : buttons) {
-        engine::MenuItem* item = BattleArt::button(button.key, this, button.handler);
+        engine::MenuItem* item = ArtKit::button(button.key, this, button.handler);
         item->setPosition(engine::Vec2(w, button.y));
         m_pauseMenu->addChild(item);
     }

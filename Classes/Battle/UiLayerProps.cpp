@@ -2,7 +2,7 @@
 #include "UiLayer.h"
 
 #include "AlertCommand.h"
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleCfg.h"
 #include "BattleScene.h"
 #include "FlickerProgressBar.h"
@@ -34,7 +34,7 @@ void UiLayer::refreshProp5(float) {
     if (!SceneManager::GetInstance()->resourcesLoaded) return;
     unschedule(schedule_selector(UiLayer::refreshProp5));
     const std::string frame = "prop_5_0000.png";
-    m_shockwaveButton = engine::MenuItemSprite::create(BattleArt::frame(frame), BattleArt::frame(frame), this,
+    m_shockwaveButton = engine::MenuItemSprite::create(ArtKit::frame(frame), ArtKit::frame(frame), this,
                                                        menu_selector(UiLayer::useProp));
     SpAnim::setScaleParam(m_shockwaveButton);
     m_shockwaveButton->setPosition(engine::Vec2(static_cast<float>(SCREEN_WIDTH / 2) - 195, 49.98f));
@@ -71,7 +71,7 @@ void UiLayer::refreshPropNum() {
 
 void UiLayer::flickLayerOn() {
     if (m_redFlash) return;
-    NSprite* red = NSprite::Create9Sprite(ResourceManager::GetInstance()->getLocalImageString("roundRectRed"),
+    NSprite* red = NSprite::Create9Sprite(ArtKit::file("roundRectRed"),
                                           engine::Rect(0, 0, 100, 100),
                                           engine::Size(static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HIGH)));
     if (!red) return;

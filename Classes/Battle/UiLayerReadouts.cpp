@@ -2,10 +2,9 @@
 // pop-up every 1000 m, the shockwave stock, the heal potion and the countdown.
 #include "UiLayer.h"
 
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "ConfigManager.h"
 #include "FlickerProgressBar.h"
-#include "ResourceManager.h"
 #include "ScreenSize.h"
 #include "SpAnim.h"
 #include "TarvuAndroid.h"
@@ -21,7 +20,7 @@
 
 #include <vector>
 
-using BattleArt::place;
+using ArtKit::place;
 
 namespace {
 
@@ -35,11 +34,9 @@ engine::LabelAtlas* anchored(engine::LabelAtlas* label, const engine::Vec2& anch
     return label;
 }
 
-const std::string& imageFile(const char* key) { return ResourceManager::GetInstance()->getLocalImageString(key); }
-
 void setPotionPicture(engine::MenuItemSprite* button, const char* key) {
-    button->setNormalImage(BattleArt::image(key));
-    button->setSelectedImage(BattleArt::image(key));
+    button->setNormalImage(ArtKit::image(key));
+    button->setSelectedImage(ArtKit::image(key));
 }
 
 }  // namespace
@@ -47,30 +44,30 @@ void setPotionPicture(engine::MenuItemSprite* button, const char* key) {
 void UiLayer::buildReadouts() {
     const UserInfo* user = UserInfo::GetInstance();
     const battle_data* data = battle_data::getInstance();
-    place(this, BattleArt::image("ui_hp_bg"), {halfW(), top() - 24.99f}, 22);
+    place(this, ArtKit::image("ui_hp_bg"), {halfW(), top() - 24.99f}, 22);
     m_potionButton = engine::MenuItemSprite::create(engine::Sprite::create(), engine::Sprite::create(), this,
                                                     menu_selector(UiLayer::useHfhp));
     setPotionPicture(m_potionButton, user->item6 >= 1 ? "ui_hp" : "ui_hp_hui");
     SpAnim::setScaleParam(m_potionButton);
     m_potionButton->setPosition(engine::Vec2(halfW() + 3.75f, top() - 24.99f));
     m_hudMenu->addChild(m_potionButton);
-    place(this, BattleArt::image("shop_gb"), {22.5f, top() - 24.99f}, 10);
-    m_coinLabel = anchored(BattleArt::digits(Utility::intToString(data->runCoins), "num_yellow", 19, 24, '0'), {0, 0.5f});
+    place(this, ArtKit::image("shop_gb"), {22.5f, top() - 24.99f}, 10);
+    m_coinLabel = anchored(ArtKit::digits(Utility::intToString(data->runCoins), "num_yellow", 19, 24, '0'), {0, 0.5f});
     place(this, m_coinLabel, {41.25f, top() - 24.99f}, 11);
     viewTitleRecord(ConfigManager::GetInstance()->getMapValue(user->recodeLevel) + user->mapDistance);
-    place(this, BattleArt::image("battle_prop_bg"), {halfW() - 172.5f, 41.65f}, 10);
+    place(this, ArtKit::image("battle_prop_bg"), {halfW() - 172.5f, 41.65f}, 10);
     m_shockwaveCount =
-        anchored(BattleArt::digits(Utility::intToString(user->item5), "num_yellow2", 12, 19, '0'), {0.5f, 0.5f});
+        anchored(ArtKit::digits(Utility::intToString(user->item5), "num_yellow2", 12, 19, '0'), {0.5f, 0.5f});
     place(this, m_shockwaveCount, {halfW() - 150, 41.65f}, 11);
-    place(this, BattleArt::image("battle_hp_bg"), {halfW(), top() - 12.495f}, 10);
-    if ((m_hpBar = FlickerProgressBar::create(BattleArt::image("battle_hp_progress")))) {
+    place(this, ArtKit::image("battle_hp_bg"), {halfW(), top() - 12.495f}, 10);
+    if ((m_hpBar = FlickerProgressBar::create(ArtKit::image("battle_hp_progress")))) {
         m_hpBar->setType(engine::ProgressTimer::Type::Bar);
         m_hpBar->setMidpoint(engine::Vec2(0, 0));
         m_hpBar->setBarChangeRate(engine::Vec2(1, 0));
         m_hpBar->setPercentage(100);
         place(this, m_hpBar, {halfW(), top() - 12.495f}, 11);
     }
-    if ((m_thousandPopup = anchored(BattleArt::digits("", "num_m", 19, 24, '0'), {0.5f, 0.5f}))) {
+    if ((m_thousandPopup = anchored(ArtKit::digits("", "num_m", 19, 24, '0'), {0.5f, 0.5f}))) {
         m_thousandPopup->setScale(0);
         place(this, m_thousandPopup, {halfW(), static_cast<float>(SCREEN_HIGH / 2)}, 10);
     }
@@ -82,9 +79,9 @@ void UiLayer::viewTitleRecord(int d) {
     if (!m_distanceRows[0]) {
         const float heights[3] = {top() - 24.99f, top() - 58.31f, top() - 91.63f};
         for (int row = 0; row < 3; ++row) {
-            m_distanceRows[row] = anchored(BattleArt::digits("", "num_m", 19, 24, '0'), {1, 0.5f});
+            m_distanceRows[row] = anchored(ArtKit::digits("", "num_m", 19, 24, '0'), {1, 0.5f});
             place(this, m_distanceRows[row], {halfW() + 202.5f, heights[row]}, 10);
-            m_distanceUnits[row] = BattleArt::image("num_mi");
+            m_distanceUnits[row] = ArtKit::image("num_mi");
             place(this, m_distanceUnits[row], {halfW() + 221.25f, heights[row]}, 10);
             m_distanceUnits[row]->setVisible(false);
         }
@@ -99,7 +96,7 @@ void UiLayer::viewTitleRecord(int d) {
         const auto& [text, unit] = rows[static_cast<size_t>(row)];
         if (m_distanceRows[row]) m_distanceRows[row]->setString(text);
         m_distanceUnits[row]->setVisible(unit != nullptr);
-        if (unit) m_distanceUnits[row]->initWithFile(imageFile(unit));
+        if (unit) m_distanceUnits[row]->initWithFile(ArtKit::file(unit));
     }
 }
 

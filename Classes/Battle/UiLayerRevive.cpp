@@ -3,7 +3,7 @@
 #include "UiLayer.h"
 
 #include "AlertCommand.h"
-#include "BattleArt.h"
+#include "ArtKit.h"
 #include "BattleScene.h"
 #include "ConfigManager.h"
 #include "DataManager.h"
@@ -29,7 +29,7 @@
 
 #include <algorithm>
 
-using BattleArt::place;
+using ArtKit::place;
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr int kRevivePrice = 20;
 constexpr float kStripCellWidth = 97;
 
 engine::LabelAtlas* centredDigits(const std::string& text, const char* key, int w, int h, char first) {
-    engine::LabelAtlas* label = BattleArt::digits(text, key, w, h, first);
+    engine::LabelAtlas* label = ArtKit::digits(text, key, w, h, first);
     if (label) label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     return label;
 }
@@ -58,11 +58,11 @@ void UiLayer::createFuhuoLayer() {
     addChild(box, 5);
     m_fuhuoBox = box;
     m_fuhuoOpen = true;
-    place(box, BattleArt::image("fuhuo_bg"), {halfW(), halfH()}, 1);
-    place(box, BattleArt::image("fuhuo_newRec"), {halfW(), halfH() + 191.59f}, 2);
+    place(box, ArtKit::image("fuhuo_bg"), {halfW(), halfH()}, 1);
+    place(box, ArtKit::image("fuhuo_newRec"), {halfW(), halfH() + 191.59f}, 2);
     place(box, centredDigits(Utility::intToString(left), "fuhuo_numtp", 34, 43, '0'), {halfW(), halfH() + 74.97f}, 2);
-    place(box, BattleArt::image("fuhuo_m"), {halfW() + 120, halfH() + 66.64f}, 2);
-    place(box, BattleArt::image("shop_mb"), {halfW() + 56.25f, halfH() - 81.634f}, 2);
+    place(box, ArtKit::image("fuhuo_m"), {halfW() + 120, halfH() + 66.64f}, 2);
+    place(box, ArtKit::image("shop_mb"), {halfW() + 56.25f, halfH() - 81.634f}, 2);
     place(box, centredDigits(Utility::intToString(kRevivePrice), "pet_lv_num", 17, 21, '/'),
           {halfW() + 78.75f, halfH() - 81.634f}, 2);
 
@@ -78,7 +78,7 @@ void UiLayer::createFuhuoLayer() {
         {"fuhuo_btn_cancel2", menu_selector(UiLayer::closeFuhuoLayer), {halfW() - 75, halfH() - 149.94f}},
     };
     for (const auto& button : buttons) {
-        engine::MenuItem* item = BattleArt::button(button.key, this, button.handler);
+        engine::MenuItem* item = ArtKit::button(button.key, this, button.handler);
         item->setPosition(button.at);
         menu->addChild(item);
     }

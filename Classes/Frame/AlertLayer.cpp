@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "AlertCommand.h"
+#include "ArtKit.h"
 #include "BaseCommand.h"
 #include "BaseLayer.h"
 #include "BaseScene.h"
@@ -20,7 +21,6 @@
 #include "RankInfo.h"
 #include "ResourceManager.h"
 #include "SceneManager.h"
-#include "SpAnim.h"
 #include "UserInfo.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -44,23 +44,11 @@ constexpr int kCoinPackCoins = 11000, kCoinPackGems = 10, kItemGems = 5, kRechar
 // The field shows at most this many bytes of a text with a digit before the next character.
 constexpr size_t kIdFieldBytes = 12;
 
-const std::string& image(const char* key) { return ResourceManager::GetInstance()->getLocalImageString(key); }
-
-// Adds a sprite of an image key (or frame name) at a point, centred, when it can be made.
-Sprite* addSprite(Node* parent, Sprite* sprite, const Vec2& at, int z) {
-    if (!sprite) return nullptr;
-    sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
-void addDigits(Node* parent, const std::string& text, const char* strip, unsigned w, unsigned h, char first,
-               const Vec2& at, const Vec2& anchor, int z) {
-    if (LabelAtlas* label = LabelAtlas::create(text, image(strip), w, h, static_cast<unsigned char>(first))) {
+void addDigits(Node* parent, const std::string& text, const char* strip, int w, int h, char first, const Vec2& at,
+               const Vec2& anchor, int z) {
+    if (LabelAtlas* label = ArtKit::digits(text, strip, w, h, first)) {
         label->setAnchorPoint(anchor);
-        label->setPosition(at);
-        parent->addChild(label, z);
+        ArtKit::place(parent, label, at, z);
     }
 }
 
@@ -98,9 +86,7 @@ bool AlertLayer::init() {
 }
 
 MenuItem* AlertLayer::button(Menu* menu, const char* imageKey, SEL_MenuHandler handler, const Vec2& position) {
-    MenuItemImage* item = MenuItemImage::create(image(imageKey), image(imageKey), this, handler);
-    if (!item) return nullptr;
-    SpAnim::setScaleParam(item);
+    MenuItem* item = ArtKit::button(imageKey, this, handler);
     item->setPosition(position);
     menu->addChild(item);
     return item;
@@ -119,7 +105,8 @@ void AlertLayer::CreateMsgBox(std::string title, std::string message, Ref* targe
 
     const bool offer = type == kAlertBuyCoins || type == kAlertRecharge || type == kAlertBuyShockwave ||
                        type == kAlertBuyHeal;
-    Sprite* background = addSprite(this, Sprite::create(image(offer ? "alert_bg2" : "alert_bg")), Vec2(), 9);
+    Sprite* background = ArtKit::image(offer ? "alert_bg2" : "alert_bg");
+    ArtKit::place(this, background, Vec2(), 9);
     if (LabelTTF* label = LabelTTF::create(title, "Arial", 25)) {
         label->setAnchorPoint(Vec2(0.5f, 0.5f));
         label->setPosition(Vec2(0, 29.155f));
@@ -147,11 +134,11 @@ void AlertLayer::CreateMsgBox(std::string title, std::string message, Ref* targe
 
 void AlertLayer::buildCoinOffer() {
     const float y = kOfferRow;
-    addSprite(this, Sprite::create(image("pet_cell_bg_1")), Vec2(0, y), 14);
-    addSprite(this, Sprite::create(image("pet_cell_t_1")), Vec2(-150, y), 15);
-    addSprite(this, Sprite::create(image("shop_biggb")), Vec2(-150, y), 16);
+    ArtKit::place(this, ArtKit::image("pet_cell_bg_1"), Vec2(0, y), 14);
+    ArtKit::place(this, ArtKit::image("pet_cell_t_1"), Vec2(-150, y), 15);
+    ArtKit::place(this, ArtKit::image("shop_biggb"), Vec2(-150, y), 16);
     addDigits(this, "11000", "shop_num_1", 19, 28, '0', Vec2(-105, y), Vec2(0, 0.5f), 15);
-    addSprite(this, Sprite::create(image("shop_mb")), Vec2(30, y), 16);
+    ArtKit::place(this, ArtKit::image("shop_mb"), Vec2(30, y), 16);
     addDigits(this, "10", "pet_lv_num", 17, 21, '/', Vec2(67.5f, y), Vec2(0.5f, 0.5f), 16);
     Menu* menu = Menu::create();
     menu->setPosition(Vec2(0, 0));
@@ -162,20 +149,21 @@ void AlertLayer::buildCoinOffer() {
 void AlertLayer::buildItemOffer(AlertType type) {
     const float y = kOfferRow;
     const bool recharge = type == kAlertRecharge;
-    addSprite(this, Sprite::create(image("shop_cell_bg")), Vec2(0, y), 11);
+    ArtKit::place(this, ArtKit::image("shop_cell_bg"), Vec2(0, y), 11);
     if (recharge) {
-        addSprite(this, Sprite::create(image("shop_Y")), Vec2(-183.75f, y), 12);
-    } else if (Sprite* item = addSprite(this,
-                                        Sprite::createWithSpriteFrameName(type == kAlertBuyShockwave ? "prop_5_0000.png"
-                                                                                                     : "prop_6_0000.png"),
-                                        Vec2(-183.75f, y), 12)) {
+        ArtKit::place(this, ArtKit::image("shop_Y"), Vec2(-183.75f, y), 12);
+    } else {
+        Sprite* item = ArtKit::frame(type == kAlertBuyShockwave ? "prop_5_0000.png" : "prop_6_0000.png");
         item->setScale(0.6f);
+        ArtKit::place(this, item, Vec2(-183.75f, y), 12);
     }
     addDigits(this, recharge ? "20" : "1", "shop_num_1", 19, 28, '0', Vec2(-172.5f, y), Vec2(0, 0.5f), 12);
-    addSprite(this, Sprite::create(image("shop_D")), Vec2(-105, y), 12);
-    addSprite(this, Sprite::create(image("shop_mb")), Vec2(-82.5f, y), 12);
+    ArtKit::place(this, ArtKit::image("shop_D"), Vec2(-105, y), 12);
+    ArtKit::place(this, ArtKit::image("shop_mb"), Vec2(-82.5f, y), 12);
     addDigits(this, recharge ? "360" : "5", "shop_num_1", 19, 28, '0', Vec2(-67.5f, y), Vec2(0, 0.5f), 12);
-    if (Sprite* badge = addSprite(this, Sprite::create(image("shop_390")), Vec2(52.5f, y), 12)) badge->setVisible(false);
+    Sprite* badge = ArtKit::image("shop_390");
+    badge->setVisible(false);
+    ArtKit::place(this, badge, Vec2(52.5f, y), 12);
 
     Menu* menu = Menu::create();
     menu->setPosition(Vec2(150, y));
@@ -183,11 +171,11 @@ void AlertLayer::buildItemOffer(AlertType type) {
     SEL_MenuHandler buy = recharge                         ? menu_selector(AlertLayer::goToBuyMB)
                           : type == kAlertBuyShockwave     ? menu_selector(AlertLayer::goToBuyCHONGFENG)
                                                            : menu_selector(AlertLayer::goToBuyBUxue);
-    if (MenuItem* item = button(menu, recharge ? "shop_btn_cz" : "shop_btn_buy", buy, Vec2(0, 0))) item->setTag(1);
+    button(menu, recharge ? "shop_btn_cz" : "shop_btn_buy", buy, Vec2(0, 0))->setTag(1);
 }
 
 void AlertLayer::buildFriendInput(Sprite* background) {
-    if (background && background->initWithFile(image("rank_sbg"))) background->setPosition(Vec2(0, -80));
+    if (background && background->initWithFile(ArtKit::file("rank_sbg"))) background->setPosition(Vec2(0, -80));
     m_inputMenu = Menu::create();
     m_inputMenu->setPosition(Vec2(0, 73.304f));
     addChild(m_inputMenu, 11);
@@ -206,7 +194,7 @@ void AlertLayer::buildFriendInput(Sprite* background) {
         own->setPosition(Vec2(0, 52.479f));
         addChild(own, 15);
     }
-    addSprite(this, Sprite::create(image("rank_acFriend")), Vec2(0, -212.415f), 10);
+    ArtKit::place(this, ArtKit::image("rank_acFriend"), Vec2(0, -212.415f), 10);
 
     m_buttonMenu = Menu::create();
     m_buttonMenu->setPosition(Vec2(0, 0));
@@ -227,9 +215,9 @@ void AlertLayer::addPlayerRow(int row, int uuid, int avatar, const std::string& 
     Layer* line = Layer::create();
     line->setPosition(Vec2(0, static_cast<float>(row * -130 - 300) * 0.833f));
     addChild(line, 13);
-    addSprite(line, Sprite::create(image("rank_line")), Vec2(0, 14.994f), 2);
+    ArtKit::place(line, ArtKit::image("rank_line"), Vec2(0, 14.994f), 2);
     const std::string avatarKey = "honnor_av_" + std::to_string(avatar == 0 ? 1 : avatar);
-    addSprite(line, Sprite::create(ResourceManager::GetInstance()->getLocalImageString(avatarKey)), Vec2(-105, 66.64f), 2);
+    ArtKit::place(line, ArtKit::image(avatarKey), Vec2(-105, 66.64f), 2);
     if (LabelTTF* label = LabelTTF::create(name, "Arial", 25)) {
         label->setAnchorPoint(Vec2(0, 0.5f));
         label->setPosition(Vec2(-30, 91.63f));
@@ -238,7 +226,7 @@ void AlertLayer::addPlayerRow(int row, int uuid, int avatar, const std::string& 
     Menu* menu = Menu::create();
     menu->setPosition(Vec2(112.5f, 54.145f));
     line->addChild(menu, 3);
-    if (MenuItem* add = button(menu, "pet_chuzhan_+", menu_selector(AlertLayer::addFriend), Vec2(0, 0))) add->setTag(uuid);
+    button(menu, "pet_chuzhan_+", menu_selector(AlertLayer::addFriend), Vec2(0, 0))->setTag(uuid);
 }
 
 void AlertLayer::buildButtons(bool plain, bool callback, bool onlyOneBtn, AlertType type) {

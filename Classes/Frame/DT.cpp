@@ -1,6 +1,6 @@
 #include "DT.h"
 
-#include "ResourceManager.h"
+#include "ArtKit.h"
 #include "ScreenSize.h"
 #include "SpAnim.h"
 #include "engine/actions/CompositeActions.h"
@@ -15,11 +15,9 @@ DT::~DT() = default;
 
 void DT::setType(DT_TYPE type) {
     m_type = type;
-    ResourceManager* resources = ResourceManager::GetInstance();
     const Vec2 centre(static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH / 2));
     auto picture = [&](const char* key, int z, bool visible) {
-        Sprite* sprite = Sprite::create(resources->getLocalImageString(key));
-        if (!sprite) sprite = Sprite::create();  // a missing picture shows nothing instead of failing the count
+        Sprite* sprite = ArtKit::image(key);
         sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
         sprite->setPosition(centre);
         sprite->setVisible(visible);

@@ -1,8 +1,8 @@
 #include "LoadingCommand.h"
 
+#include "ArtKit.h"
 #include "BaseScene.h"
 #include "NSprite.h"
-#include "ResourceManager.h"
 #include "SpAnim.h"
 #include "engine/base/Director.h"
 #include "engine/label/LabelTTF.h"
@@ -11,8 +11,6 @@
 namespace {
 const char* const kLoadingOn = "m_loading_on";
 const char* const kLoadingOff = "m_loading_off";
-
-const std::string& image(const char* key) { return ResourceManager::GetInstance()->getLocalImageString(key); }
 }  // namespace
 
 LoadingCommand* LoadingCommand::create() { return engine::createObject<LoadingCommand>(); }
@@ -45,16 +43,14 @@ void LoadingCommand::callback_on(engine::Ref* object) {
     scene->addAlert(overlay, false);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
 
-    if (auto* box = NSprite::Create9Sprite(image("roundRect"), engine::Rect(0, 0, 60, 30), engine::Size(225, 166.6f))) {
+    if (auto* box = NSprite::Create9Sprite(ArtKit::file("roundRect"), engine::Rect(0, 0, 60, 30), engine::Size(225, 166.6f))) {
         box->setPosition(engine::Vec2(win.width / 2, win.height / 2));
         overlay->addChild(box, 1);
     }
-    if (auto* spinner = engine::Sprite::create(image("juhua"))) {
-        SpAnim::runRotat(spinner, 0.5f, 180, 0, true);
-        spinner->setPosition(engine::Vec2(win.width / 2, win.height / 2 + 16.66f));
-        spinner->setScale(0.5f);
-        overlay->addChild(spinner, 2);
-    }
+    engine::Sprite* spinner = ArtKit::image("juhua");
+    SpAnim::runRotat(spinner, 0.5f, 180, 0, true);
+    spinner->setScale(0.5f);
+    ArtKit::place(overlay, spinner, engine::Vec2(win.width / 2, win.height / 2 + 16.66f), 2);
     if (auto* label = engine::LabelTTF::create(payload->getMsg(), "Arial", 26)) {
         label->setPosition(engine::Vec2(win.width / 2, win.height / 2 - 41.65f));
         label->setColor(engine::Color3B(179, 77, 9));

@@ -1,8 +1,8 @@
 #include "PbLayer.h"
 
+#include "ArtKit.h"
 #include "BaseLayer.h"
 #include "QKSprite.h"
-#include "ResourceManager.h"
 #include "ScreenSize.h"
 #include "SpAnim.h"
 #include "UserInfo.h"
@@ -22,19 +22,6 @@ Dictionary* PbLayer::m_chuzhanListSelected = nullptr;
 
 namespace {
 
-const std::string& image(const char* key) { return ResourceManager::GetInstance()->getLocalImageString(key); }
-
-// A missing picture leaves an empty sprite in its place rather than no node at all.
-Sprite* picture(const std::string& file) {
-    Sprite* sprite = Sprite::create(file);
-    return sprite ? sprite : Sprite::create();
-}
-
-MenuItemSprite* imageButton(const char* key, Ref* target, SEL_MenuHandler handler) {
-    if (MenuItemImage* item = MenuItemImage::create(image(key), image(key), target, handler)) return item;
-    return MenuItemSprite::create(Sprite::create(), nullptr, target, handler);
-}
-
 const char* titleKey(SceneID id) {
     switch (id) {
     case kSceneShop: return "shop_title";
@@ -47,17 +34,15 @@ const char* titleKey(SceneID id) {
 }
 
 LabelAtlas* counter(int value) {
-    LabelAtlas* label = LabelAtlas::create(Utility::intToString(value), image("num_yellow2"), 12, 19, '0');
+    LabelAtlas* label = ArtKit::digits(Utility::intToString(value), "num_yellow2", 12, 19, '0');
     if (label) label->setAnchorPoint(Vec2(0, 0.5f));
     return label;
 }
 
 void addShinyStars(Node* layer, float dx) {
     for (const Vec2& at : {Vec2(-dx, 20.825f), Vec2(dx, -20.825f)}) {
-        Sprite* star = Sprite::createWithSpriteFrameName("btn_s_star.png");
-        if (!star) continue;
-        star->setPosition(at);
-        layer->addChild(star, 2);
+        Sprite* star = ArtKit::frame("btn_s_star.png");
+        ArtKit::place(layer, star, at, 2);
         SpAnim::spBtnPopForver(star);
     }
 }
@@ -70,12 +55,10 @@ Node* shinyLayer(Node* parent, const Vec2& point) {
 }
 
 QKSprite* shinyAnimation(Node* layer, const char* name, int frames) {
-    auto* sprite = new QKSprite();
-    sprite->createAnimation(1, name, name, frames, 0, 0.1f);
+    QKSprite* sprite = ArtKit::animated(1, name, name, frames, 0.1f);
     sprite->runAnimationByName(name, false, false, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
                                nullptr);
     layer->addChild(sprite, 1);
-    sprite->release();
     return sprite;
 }
 
@@ -94,25 +77,24 @@ void PbLayer::createBg(SceneID id) {
     if (!layer) return;
     const float H = static_cast<float>(SCREEN_HIGH);
 
-    Sprite* background = picture(image("pet_bg"));
+    Sprite* background = ArtKit::image("pet_bg");
     background->setPosition(halfW(), halfH());
     layer->addChild(background, 0);
 
-    MenuItemSprite* home = imageButton("goHome", layer, menu_selector(BaseLayer::goHomeCallback));
+    MenuItemSprite* home = ArtKit::button("goHome", layer, menu_selector(BaseLayer::goHomeCallback));
     home->setPosition(37.5f, H - 41.65f);
-    SpAnim::setScaleParam(home);
 
     Layer* titleBar = Layer::create();
     titleBar->setPosition(halfW(), H + 66.64f);
     layer->addChild(titleBar, 1);
-    Sprite* strip = picture(image("pet_ttbg"));
+    Sprite* strip = ArtKit::image("pet_ttbg");
     strip->setPosition(0, -16.66f);
     titleBar->addChild(strip, 1);
-    Sprite* title = picture(image("pet_title"));
+    Sprite* title = ArtKit::image("pet_title");
     title->setPosition(0, 0);
     titleBar->addChild(title, 2);
     titleBar->runAction(MoveTo::create(0.3f, Vec2(halfW(), H - 41.65f)));
-    if (!title->initWithFile(image(titleKey(id)))) title->initWithFile(image("pet_title"));
+    if (!title->initWithFile(ArtKit::file(titleKey(id)))) title->initWithFile(ArtKit::file("pet_title"));
 
     UserInfo* user = UserInfo::GetInstance();
     layer->coinLabel = counter(user->getMyCoin());
@@ -127,12 +109,9 @@ void PbLayer::createBg(SceneID id) {
         layer->addChild(layer->goldLabel, 1);
     }
 
-    MenuItemSprite* addCoin = imageButton("pet_btn_jia", layer, menu_selector(BaseLayer::addCoinCallback));
-    MenuItemSprite* addGold = imageButton("pet_btn_jia", layer, menu_selector(BaseLayer::addGoldCallback));
-    for (MenuItemSprite* plus : {addCoin, addGold}) {
-        SpAnim::popType1(plus);
-        SpAnim::setScaleParam(plus);
-    }
+    MenuItemSprite* addCoin = ArtKit::button("pet_btn_jia", layer, menu_selector(BaseLayer::addCoinCallback));
+    MenuItemSprite* addGold = ArtKit::button("pet_btn_jia", layer, menu_selector(BaseLayer::addGoldCallback));
+    for (MenuItemSprite* plus : {addCoin, addGold}) SpAnim::popType1(plus);
     addCoin->setPosition(halfW() - 33.75f, counterY);
     addGold->setPosition(halfW() + 165, counterY);
 
@@ -187,16 +166,16 @@ void PbLayer::buildStrip(Node* parent, const StripLayout& layout, Ref* target, S
         Sprite* cell;
         if (i > length) {
             if (user->chuzhanKeng < i) {
-                Sprite* plus = picture(image("char_jia"));
+                Sprite* plus = ArtKit::image("char_jia");
                 plus->setAnchorPoint(Vec2(0, 0));
                 plus->setPosition(x, 0);
                 content->addChild(plus, 2);
             }
-            cell = picture(image("char_list_unknow"));
+            cell = ArtKit::image("char_list_unknow");
         } else {
             const std::string avatar = "honnor_av_" + lineUp.substr(static_cast<size_t>(i - 1), 1);
-            cell = picture(ResourceManager::GetInstance()->getLocalImageString(avatar));
-            Sprite* highlight = picture(image("fuhuo_selected"));
+            cell = ArtKit::image(avatar);
+            Sprite* highlight = ArtKit::image("fuhuo_selected");
             m_chuzhanListSelected->setObject(highlight, std::to_string(i));
             highlight->setPosition(x + 37.5f, 0);
             highlight->setAnchorPoint(Vec2(0, 0));
@@ -218,7 +197,7 @@ void PbLayer::buildStrip(Node* parent, const StripLayout& layout, Ref* target, S
     strip->setXPJ(false);
 
     if (layout.background) {
-        Sprite* background = picture(image("char_list_bg"));
+        Sprite* background = ArtKit::image("char_list_bg");
         background->setPosition(0, 0);
         container->addChild(background, 1);
     }

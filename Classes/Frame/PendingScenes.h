@@ -1,39 +1,25 @@
 #pragma once
-// The scenes of the screens that are not built yet: each is its screen's scene on the scene
-// base with an empty screen layer, so that every scene id can be entered. Each goes when its
-// screen lands.
+// Stand-ins for the scenes whose screens are not built yet, so that every scene id can be
+// entered: a screen scene on the scene base with an empty screen layer, one type per id, and
+// the start screen's plain engine scene with one empty layer. A real screen registers its own
+// creator for the id (registerScreens) and takes its stand-in out of the factory's table.
 #include "BaseLayer.h"
+#include "SceneID.h"
 #include "ScreenScene.h"
 #include "engine/scene/Scene.h"
 
-#define PENDING_SCENE(Name)                                                   \
-    class Name : public ScreenScene<BaseLayer> {                              \
-    public:                                                                   \
-        static Name* create() { return engine::createObject<Name>(); }        \
-    };
-
-PENDING_SCENE(FirstScene)
-PENDING_SCENE(PetScene)
-PENDING_SCENE(ShopScene)
-PENDING_SCENE(UserinfoScene)
-PENDING_SCENE(CharScene)
-PENDING_SCENE(HonnorScene)
-PENDING_SCENE(LoginScene)
-PENDING_SCENE(ReadybattleScene)
-
-#undef PENDING_SCENE
-
-// The start screen: a plain engine scene with one empty layer; nothing enters it.
-class StartLayer : public engine::Layer {
+template <SceneID id>
+class PendingScene : public ScreenScene<BaseLayer> {
 public:
-    static StartLayer* create() { return engine::createObject<StartLayer>(); }
+    static PendingScene* create() { return engine::createObject<PendingScene>(); }
 };
 
-class StartScene : public engine::Scene {
+// Leaving it purges the cached data, as the start screen does.
+class PendingStartScene : public engine::Scene {
 public:
-    static StartScene* create() { return engine::createObject<StartScene>(); }
+    static PendingStartScene* create() { return engine::createObject<PendingStartScene>(); }
     bool init() override {
-        addChild(StartLayer::create());
+        addChild(engine::Layer::create());
         return true;
     }
     void onExit() override;

@@ -6,7 +6,7 @@
 
 #include <map>
 
-void StartScene::onExit() {
+void PendingStartScene::onExit() {
     engine::Scene::onExit();
     engine::Director::getInstance()->purgeCachedData();
 }
@@ -32,18 +32,18 @@ engine::Scene* createScene(SceneID id) {
     if (registered != creators().end()) return registered->second();
     switch (id) {
         case kSceneLoading: return LoadingScene::create();
-        case kSceneStart: return StartScene::create();
-        case kSceneBattle: return engine::createObject<ScreenScene<BaseLayer>>();
-        case kSceneHall: return FirstScene::create();
-        case kScenePet: return PetScene::create();
-        case kSceneShop: return ShopScene::create();
-        case kSceneUserinfo: return UserinfoScene::create();
-        case kSceneChar: return CharScene::create();
-        case kSceneCheck: return engine::createObject<ScreenScene<BaseLayer>>();
-        case kSceneHonnor: return HonnorScene::create();
-        case kSceneLogin: return LoginScene::create();
-        case kSceneReadybattle: return ReadybattleScene::create();
-        case kSceneNone: break;
+        case kSceneStart: return PendingStartScene::create();
+        case kSceneBattle: return PendingScene<kSceneBattle>::create();
+        case kSceneHall: return PendingScene<kSceneHall>::create();
+        case kScenePet: return PendingScene<kScenePet>::create();
+        case kSceneShop: return PendingScene<kSceneShop>::create();
+        case kSceneUserinfo: return PendingScene<kSceneUserinfo>::create();
+        case kSceneChar: return PendingScene<kSceneChar>::create();
+        case kSceneCheck: return PendingScene<kSceneCheck>::create();
+        case kSceneHonnor: return PendingScene<kSceneHonnor>::create();
+        case kSceneLogin: return PendingScene<kSceneLogin>::create();
+        case kSceneReadybattle: return PendingScene<kSceneReadybattle>::create();
+        default: break;  // no scene, or a screen that registers its own
     }
     return nullptr;
 }

@@ -6,12 +6,12 @@
 #include "DebugLog.h"
 #include "HttpServerManager.h"
 #include "LoadingCommand.h"
-#include "PendingScenes.h"
 #include "QKSoundManager.h"
 #include "ResourceManager.h"
 #include "SceneFactory.h"
 #include "engine/base/Director.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Scene.h"
 
 SceneID SceneManager::m_preSceneID = kSceneNone;
 SceneID SceneManager::m_curSceneID = kSceneNone;

@@ -11,6 +11,7 @@
 #include "ImageManager.h"
 #include "ResourceManager.h"
 #include "SceneManager.h"
+#include "ScreenRegistry.h"
 #include "ScreenSize.h"
 #include "ShaderManager.h"
 #include "StateReport.h"
@@ -59,6 +60,7 @@ int main() {
     record->recodeLevel = 20;      // strong kinds and stones from the first wave
     record->hpLevel[0] = 100000;   // outlives the stones (99999 each)
     registerBattleScene();
+    registerScreens();
     SceneManager::GetInstance()->resourcesLoaded = true;
     SceneManager::GetInstance()->goToScene(kSceneHall);
     host::addBattleDriver(true, true, 1);

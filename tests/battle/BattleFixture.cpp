@@ -7,6 +7,7 @@
 #include "MyLayer.h"
 #include "ResourceManager.h"
 #include "SceneManager.h"
+#include "ScreenRegistry.h"
 #include "ScreenSize.h"
 #include "ShaderManager.h"
 #include "StoneObj.h"
@@ -33,6 +34,7 @@ void BattleFixture::SetUp() {
     SCREEN_HIGH = 800;
     SceneManager::GetInstance()->resourcesLoaded = true;
     registerBattleScene();
+    registerScreens();
 }
 
 void BattleFixture::TearDown() {

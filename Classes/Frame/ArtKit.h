@@ -1,27 +1,29 @@
 #pragma once
+// The pictures every screen and the battle are drawn with. A missing image key or frame gives
+// an empty sprite (or button), never null, so a screen goes on without its art; each missing
+// name is logged once.
 #include <string>
 
-#include "engine/base/Selectors.h"
-
 #include "engine/base/Geometry.h"
+#include "engine/base/Selectors.h"
 
 namespace engine {
 class LabelAtlas;
-class MenuItem;
+class MenuItemSprite;
 class Node;
 class ProgressTimer;
 class Sprite;
-}
+}  // namespace engine
 class QKSprite;
 
-// Pictures of the battle. A missing image key or frame gives an empty sprite, never null, so
-// a run goes on without its art.
-namespace BattleArt {
+namespace ArtKit {
 
+// The file of an image key in the current image set; empty for a missing key.
+const std::string& file(const std::string& key);
 engine::Sprite* image(const std::string& key);
 engine::Sprite* frame(const std::string& name);
 // A button with the key's image for both states and the press-scale bounce.
-engine::MenuItem* button(const std::string& key, engine::Ref* target, engine::SEL_MenuHandler handler);
+engine::MenuItemSprite* button(const std::string& key, engine::Ref* target, engine::SEL_MenuHandler handler);
 // A digit readout from the key's strip; null when the strip is missing.
 engine::LabelAtlas* digits(const std::string& text, const std::string& key, int width, int height, char first);
 // Adds the child at the point and z; nothing for a null child (a missing readout).
@@ -37,4 +39,4 @@ void replaceImage(engine::Sprite*& sprite, const std::string& key);
 void healthBar(const std::string& backKey, const std::string& barKey, float y, engine::Sprite*& back,
                engine::ProgressTimer*& bar);
 
-}  // namespace BattleArt
+}  // namespace ArtKit

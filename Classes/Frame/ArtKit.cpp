@@ -1,5 +1,6 @@
-#include "BattleArt.h"
+#include "ArtKit.h"
 
+#include "DebugLog.h"
 #include "QKSprite.h"
 #include "ResourceManager.h"
 #include "SpAnim.h"
@@ -8,30 +9,49 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/widgets/ProgressTimer.h"
 
-namespace BattleArt {
+#include <set>
+
+namespace ArtKit {
+
+namespace {
+
+// One line per missing name for the whole run: a screen rebuilt every tap must not flood the log.
+void reportMissing(const char* what, const std::string& name) {
+    static std::set<std::string> reported;
+    if (reported.insert(std::string(what) + ':' + name).second) debugLog("ArtKit", "no %s \"%s\"", what, name.c_str());
+}
+
+}  // namespace
+
+const std::string& file(const std::string& key) {
+    const std::string& path = ResourceManager::GetInstance()->getLocalImageString(key);
+    if (path.empty()) reportMissing("image key", key);
+    return path;
+}
 
 engine::Sprite* image(const std::string& key) {
-    const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
-    engine::Sprite* sprite = file.empty() ? nullptr : engine::Sprite::create(file);
+    const std::string& path = file(key);
+    engine::Sprite* sprite = path.empty() ? nullptr : engine::Sprite::create(path);
+    if (!sprite && !path.empty()) reportMissing("image file", path);
     return sprite ? sprite : engine::Sprite::create();
 }
 
 engine::Sprite* frame(const std::string& name) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
+    if (!sprite) reportMissing("sprite frame", name);
     return sprite ? sprite : engine::Sprite::create();
 }
 
-engine::MenuItem* button(const std::string& key, engine::Ref* target, engine::SEL_MenuHandler handler) {
-    const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
-    engine::MenuItem* item = engine::MenuItemImage::create(file, file, target, handler);
+engine::MenuItemSprite* button(const std::string& key, engine::Ref* target, engine::SEL_MenuHandler handler) {
+    const std::string& path = file(key);
+    engine::MenuItemSprite* item = engine::MenuItemImage::create(path, path, target, handler);
     if (!item) item = engine::MenuItemSprite::create(engine::Sprite::create(), nullptr, target, handler);
     SpAnim::setScaleParam(item);
     return item;
 }
 
 engine::LabelAtlas* digits(const std::string& text, const std::string& key, int width, int height, char first) {
-    const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
-    return engine::LabelAtlas::create(text, file, static_cast<unsigned>(width), static_cast<unsigned>(height),
+    return engine::LabelAtlas::create(text, file(key), static_cast<unsigned>(width), static_cast<unsigned>(height),
                                       static_cast<unsigned char>(first));
 }
 
@@ -76,4 +96,4 @@ void healthBar(const std::string& backKey, const std::string& barKey, float y, e
     bar->setAnchorPoint({0.5f, 0.5f});
 }
 
-}  // namespace BattleArt
+}  // namespace ArtKit

@@ -34,12 +34,13 @@ function(game_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# game_test(NAME SOURCES ... LIBS ...): one GoogleTest executable, its cases registered with CTest.
+# game_test(NAME SOURCES ... LIBS ...): one GoogleTest executable, its cases registered with CTest;
+# its main fails a test on an engine error line the test does not expect (tests/support/LogWatch.h).
 function(game_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support test_main GTest::gtest GTest::gmock)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 
 #include "JniHelper.h"
 #include "JvmSanitizerDefaults.h"
+#include "engine/base/Log.h"
 
 namespace host {
 namespace {
@@ -77,7 +77,7 @@ void DesktopJava::askPlayer(bool windowed) {
             answerPayment(ask("Purchase", "Pay for item " + *itemId + "?", "Pay", "Cancel"));
         if (exitPending()) answerExit(ask("Quit", "Quit the game?", "Quit", "Stay"));
     } else if (exitPending()) {
-        std::fprintf(stderr, "game: exit prompt answered \"stay\" (headless)\n");
+        engine::logInfo("game", "exit prompt answered \"stay\" (headless)");
         answerExit(false);
     }
 }

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/platform/EGLView.h"
 #include "engine/platform/FileUtils.h"
@@ -44,7 +44,7 @@ bool Host::prepareFiles() {
         std::error_code failed;
         std::filesystem::create_directories(options_.dataDir, failed);
         if (!std::filesystem::is_directory(options_.dataDir)) {
-            std::fprintf(stderr, "game: cannot make the data directory %s\n", options_.dataDir.c_str());
+            engine::logWarning("game", "cannot make the data directory %s", options_.dataDir.c_str());
             return false;
         }
         files->setWritablePath(options_.dataDir);
@@ -59,7 +59,7 @@ bool Host::openView() {
         if (offscreen_) {
             view_ = offscreen_;
         } else {
-            std::fprintf(stderr, "game: no offscreen GL context; frames run without drawing\n");
+            engine::logWarning("game", "no offscreen GL context; frames run without drawing");
             view_ = GLView::create();
             view_->setFrameSize(kWidth, kHeight);
         }
@@ -82,7 +82,7 @@ int Host::run() {
     if (!options_.server.empty() && library_.setServerUrl) library_.setServerUrl(options_.server);
     std::string error;
     if (!options_.noJava && !java_.start(GAME_JAVA_JAR, error))
-        std::fprintf(stderr, "game: %s; running without Java\n", error.c_str());
+        engine::logWarning("game", "%s; running without Java", error.c_str());
     library_.onLoad();
     const Size frame = view_->getFrameSize();
     library_.nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
@@ -103,11 +103,11 @@ int Host::run() {
 
     int code = 0;
     if (screenshotsFailed_ || screenshotsTaken_ < static_cast<int>(options_.screenshots.size())) {
-        std::fprintf(stderr, "game: not every screenshot was written (they need --headless and a frame that ran)\n");
+        engine::logWarning("game", "not every screenshot was written (they need --headless and a frame that ran)");
         code = 1;
     }
     if (!options_.state.empty() && !StateReport::shared().write(options_.state, error)) {
-        std::fprintf(stderr, "game: %s\n", error.c_str());
+        engine::logWarning("game", "%s", error.c_str());
         code = 1;
     }
     if (!director->isEnded()) {
@@ -151,7 +151,7 @@ void Host::foreground() {
 void Host::glReset() {
     const bool remade = offscreen_ ? offscreen_->recreateContext() : window_ ? window_->recreateContext() : true;
     if (!remade) {
-        std::fprintf(stderr, "game: the GL context could not be made again\n");
+        engine::logWarning("game", "the GL context could not be made again");
         Director::getInstance()->end();
         return;
     }

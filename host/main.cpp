@@ -1,5 +1,4 @@
 // The desktop and headless program: runs the library's frames as the Android side would.
-#include <cstdio>
 #include <string>
 
 #include "BattleDriver.h"
@@ -9,17 +8,18 @@
 #include "InputScript.h"
 #include "PlayerReport.h"
 #include "RunReport.h"
+#include "engine/base/Log.h"
 
 int main(int argc, char** argv) {
     host::HostOptions options;
     std::string error;
     if (!host::parseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "game: %s\n", error.c_str());
+        engine::logWarning("game", "%s", error.c_str());
         return 2;
     }
     host::InputScript script;
     if (!options.script.empty() && !script.load(options.script, error)) {
-        std::fprintf(stderr, "game: %s\n", error.c_str());
+        engine::logWarning("game", "%s", error.c_str());
         return 2;
     }
     host::addPlayerReport();

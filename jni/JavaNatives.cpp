@@ -1,6 +1,5 @@
 #include "JavaNatives.h"
 
-#include "DebugLog.h"
 #include "GlobleUnits.h"
 #include "JavaBridge.h"
 #include "JniHelper.h"
@@ -9,6 +8,7 @@
 #include "UserInfo.h"
 
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 
 #include <cctype>
@@ -31,30 +31,30 @@ void onGLThread(std::function<void()> work) {
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_zof_drimlox_DeviceUtility_tJava(JNIEnv*, jclass) {
-    debugLog(kTag, "Java_com_zof_drimlox_drimlox_tJava");
+    engine::logDebug(kTag, "Java_com_zof_drimlox_drimlox_tJava");
     onGLThread([] { SceneManager::GetInstance()->testJava(); });
 }
 
 JNIEXPORT void JNICALL Java_com_zof_weixin_weixin_callbackWX(JNIEnv*, jclass) {
-    debugLog(kTag, "Java_com_zof_weixin_weixin_callbackWX");
+    engine::logDebug(kTag, "Java_com_zof_weixin_weixin_callbackWX");
     onGLThread([] {
         if (PlenvoManager::GetInstance()->takeShareAnswer()) {
             UserInfo::GetInstance()->addWXXY();
         } else {
-            debugLog(kTag, "share answer without a share: ignored");
+            engine::logDebug(kTag, "share answer without a share: ignored");
         }
     });
 }
 
 JNIEXPORT void JNICALL Java_com_zof_drimlox_mmpay_callbackPay(JNIEnv* env, jclass, jstring text) {
-    debugLog(kTag, "Java_com_zof_drimlox_mmpay_callbackPay");
+    engine::logDebug(kTag, "Java_com_zof_drimlox_mmpay_callbackPay");
     std::string answer = jstringTostring(env, text);
     if (answer.empty()) return;
     onGLThread([answer] { UserInfo::GetInstance()->androidPay(answer.c_str()); });
 }
 
 JNIEXPORT void JNICALL Java_com_zof_pay_allpay_callbackPayT(JNIEnv* env, jclass, jstring text) {
-    debugLog(kTag, "Java_com_zof_pay_allpay_callbackPayT");
+    engine::logDebug(kTag, "Java_com_zof_pay_allpay_callbackPayT");
     std::string answer = jstringTostring(env, text);
     if (answer.empty()) return;
     onGLThread([answer] { UserInfo::GetInstance()->androidPay2(answer.c_str()); });
@@ -75,15 +75,15 @@ JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_setPhoneName(JNIEnv*, 
 
 JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_updateBatteryInfo(JNIEnv*, jclass, jint level,
                                                                              jint scale) {
-    debugLog("engine", "device battle : %d/%d", static_cast<int>(level), static_cast<int>(scale));
+    engine::logDebug("engine", "device battle : %d/%d", static_cast<int>(level), static_cast<int>(scale));
 }
 
 JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_updateRangeFail(JNIEnv*, jclass) {
-    debugLog("engine", "device bupdateRangeFail");
+    engine::logDebug("engine", "device bupdateRangeFail");
 }
 
 JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_updateRangeSucces(JNIEnv*, jclass) {
-    debugLog("engine", "device bupdateRangeSucces");
+    engine::logDebug("engine", "device bupdateRangeSucces");
 }
 
 JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_onLoginState(JNIEnv*, jclass, jboolean) {}
@@ -93,7 +93,7 @@ JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_onLoginSuccess(JNIEnv*
 
 JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_onLoginFailure(JNIEnv* env, jclass, jint code,
                                                                           jstring message) {
-    debugLog("engine", "login failed: %d %s", static_cast<int>(code), jstringTostring(env, message).c_str());
+    engine::logDebug("engine", "login failed: %d %s", static_cast<int>(code), jstringTostring(env, message).c_str());
 }
 
 }  // extern "C"
@@ -137,7 +137,7 @@ int registerJavaNatives(JNIEnv* env) {
         if (!cls) continue;
         if (env->RegisterNatives(cls.get(), methods.data(), static_cast<jint>(methods.size())) != JNI_OK) {
             clearJavaException(env);
-            debugLog("jniUtility", "Failed to register the natives of %s", className.c_str());
+            engine::logDebug("jniUtility", "Failed to register the natives of %s", className.c_str());
             continue;
         }
         ++registered;

@@ -1,6 +1,6 @@
 #include "JniHelper.h"
 
-#include "DebugLog.h"
+#include "engine/base/Log.h"
 #include "engine/render/Utf8.h"
 
 #include <atomic>
@@ -83,11 +83,11 @@ JNIEnv* getJNIEnv() {
     const jint state = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4);
     if (state == JNI_OK) return env;
     if (state != JNI_EDETACHED) {
-        debugLog(kTag, "Failed to get the environment using GetEnv()");
+        engine::logDebug(kTag, "Failed to get the environment using GetEnv()");
         return nullptr;
     }
     if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
-        debugLog(kTag, "Failed to get the environment using AttachCurrentThread()");
+        engine::logDebug(kTag, "Failed to get the environment using AttachCurrentThread()");
         return nullptr;
     }
     attachedThread.vm = vm;
@@ -112,7 +112,7 @@ bool clearJavaException(JNIEnv* env, const char* tag) {
         env->ExceptionClear();
         env->DeleteLocalRef(thrown);
     }
-    debugLog(tag, "Java exception cleared: %s", text.c_str());
+    engine::logDebug(tag, "Java exception cleared: %s", text.c_str());
     return true;
 }
 
@@ -124,7 +124,7 @@ jclass getJavaClass(JNIEnv* env, const char* className) {
     if (!env) return nullptr;
     jclass found = env->FindClass(className);
     if (clearJavaException(env) || !found) {
-        debugLog(kTag, "Failed to find class of %s", className);
+        engine::logDebug(kTag, "Failed to find class of %s", className);
         return nullptr;
     }
     return found;
@@ -138,7 +138,7 @@ bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char*
     if (!found) return false;
     jmethodID method = env->GetStaticMethodID(found, methodName, signature);
     if (clearJavaException(env) || !method) {
-        debugLog(kTag, "get method id of %s error", methodName);
+        engine::logDebug(kTag, "get method id of %s error", methodName);
         env->DeleteLocalRef(found);
         return false;
     }

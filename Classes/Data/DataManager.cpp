@@ -10,10 +10,10 @@
 #include "UserInfo.h"
 #include "Utility.h"
 #include "ZBase64.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -167,7 +167,7 @@ bool DataManager::init() {
     if (state == SaveFileSet::State::Unavailable) {
         // Neither reset nor overwrite: play on what can be read; saves fail until the files
         // are readable again.
-        std::fprintf(stderr, "save: %s cannot be checked; nothing is reset\n", files.copyPath().c_str());
+        engine::logWarning("save", "%s cannot be checked; nothing is reset", files.copyPath().c_str());
         uploadAllowed = 0;
     }
     switch (state) {
@@ -198,7 +198,7 @@ bool DataManager::loadPlayer(SaveFileSet& files, bool copyChecked) {
     std::string plain;
     bool loaded = SaveFileSet::readWhole(files.plainPath(), plain) && userDoc_->readXmlBuf(plain.data(), plain.size());
     if (!loaded && files.decipherCopy(plain) && userDoc_->readXmlBuf(plain.data(), plain.size())) {
-        std::fprintf(stderr, "save: %s read from its copy\n", files.plainPath().c_str());
+        engine::logWarning("save", "%s read from its copy", files.plainPath().c_str());
         if (copyChecked && SaveFileSet::replaceable(files.plainPath())) {
             FileOperation::writeFileAtomic(files.plainPath(), plain.data(), plain.size());
         }
@@ -357,7 +357,7 @@ bool DataManager::setAllData(const std::string& text) {
     const std::string bytes = ZBase64().Decode(text.data(), text.size(), length);
     auto received = std::make_unique<XmlFile>();
     if (!received->readXmlBuf(bytes.data(), bytes.size())) {
-        std::fprintf(stderr, "save: the server's copy is not a player file; the save is kept\n");
+        engine::logWarning("save", "the server's copy is not a player file; the save is kept");
         return false;
     }
     received->setFilePath(userDoc_->getFilePath());

@@ -3,6 +3,7 @@
 #include "AES.h"
 #include "CryptoKeys.h"
 #include "FileOperation.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
@@ -37,7 +38,7 @@ void syncDirectoryOf(const std::string& path) {
 
 bool moveFile(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-    std::fprintf(stderr, "save: cannot rename %s: errno %d\n", from.c_str(), errno);
+    engine::logWarning("save", "cannot rename %s: errno %d", from.c_str(), errno);
     return false;
 }
 
@@ -75,7 +76,7 @@ bool SaveFileSet::replaceable(const std::string& path) {
 bool SaveFileSet::save(const std::string& plainBytes) {
     for (const std::string& path : {plain_, copy_, sidecarPath()}) {
         if (!replaceable(path)) {
-            std::fprintf(stderr, "save: %s is in the way of a save; nothing written\n", path.c_str());
+            engine::logWarning("save", "%s is in the way of a save; nothing written", path.c_str());
             return false;
         }
     }
@@ -87,8 +88,8 @@ bool SaveFileSet::save(const std::string& plainBytes) {
         FileOperation::writeFileAtomic(stagedCopy, copy.data(), copy.size()) &&
         FileOperation::md5_file(stagedCopy) == FileOperation::kSidecarOk;
     if (!stagedAll) {
-        std::fprintf(stderr, "save: cannot write %s: errno %d; previous save kept\n", plain_.c_str(),
-                     errno);
+        engine::logWarning("save", "cannot write %s: errno %d; previous save kept", plain_.c_str(),
+                           errno);
         removeStaged();
         return false;
     }

@@ -1,9 +1,9 @@
 #include "ArtKit.h"
 
-#include "DebugLog.h"
 #include "QKSprite.h"
 #include "ResourceManager.h"
 #include "SpAnim.h"
+#include "engine/base/Log.h"
 #include "engine/label/LabelAtlas.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/Sprite.h"
@@ -18,7 +18,7 @@ namespace {
 // One line per missing name for the whole run: a screen rebuilt every tap must not flood the log.
 void reportMissing(const char* what, const std::string& name) {
     static std::set<std::string> reported;
-    if (reported.insert(std::string(what) + ':' + name).second) debugLog("ArtKit", "no %s \"%s\"", what, name.c_str());
+    if (reported.insert(std::string(what) + ':' + name).second) engine::logDebug("ArtKit", "no %s \"%s\"", what, name.c_str());
 }
 
 }  // namespace

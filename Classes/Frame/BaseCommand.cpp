@@ -1,8 +1,8 @@
 #include "BaseCommand.h"
 
 #include "BaseScene.h"
-#include "DebugLog.h"
 #include "SceneManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 
 void BaseCommand::dispachEvent(const std::string& name, engine::Ref* object) {
@@ -19,6 +19,6 @@ void BaseCommand::removeEventListener(const std::string& name) {
 
 BaseScene* currentBaseScene(const char* event) {
     auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
-    if (!scene) debugLog("SceneManager", "\"%s\" with no screen scene running: dropped", event);
+    if (!scene) engine::logDebug("SceneManager", "\"%s\" with no screen scene running: dropped", event);
     return scene;
 }

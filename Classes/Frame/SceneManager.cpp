@@ -3,13 +3,13 @@
 #include "AlertCommand.h"
 #include "CounterRefresh.h"
 #include "DataManager.h"
-#include "DebugLog.h"
 #include "HttpServerManager.h"
 #include "LoadingCommand.h"
 #include "QKSoundManager.h"
 #include "ResourceManager.h"
 #include "SceneFactory.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 
@@ -53,7 +53,7 @@ void SceneManager::goToScene(SceneID id) {
     m_curSceneID = id;
     if (!switchScene()) {
         // No scene for the id: the running one stays, and so do the ids.
-        debugLog("SceneManager", "no scene for id %d: staying on %d", int(id), int(m_preSceneID));
+        engine::logDebug("SceneManager", "no scene for id %d: staying on %d", int(id), int(m_preSceneID));
         m_curSceneID = m_preSceneID;
         m_preSceneID = previous;
     }

@@ -1,7 +1,7 @@
 #include "ShaderManager.h"
 
-#include <cstdio>
 
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/ShaderCache.h"
 
@@ -64,7 +64,7 @@ void ShaderManager::loadExShader(const char* key, const char* vertexSource, cons
     }
     // A driver that rejects the source leaves an unusable program; say so instead of drawing
     // nothing without a word.
-    if (!program->build(vertexSource, fragmentSource)) std::fprintf(stderr, "ShaderManager: %s failed to build\n", key);
+    if (!program->build(vertexSource, fragmentSource)) engine::logWarning("ShaderManager", "%s failed to build", key);
 }
 
 void ShaderManager::comeToForeground(engine::Ref*) { loadExShaderAll(); }

@@ -2,8 +2,8 @@
 
 #include <lua.hpp>
 
-#include "DebugLog.h"
 #include "LuaBinding.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/script/ScriptEngine.h"
 
@@ -15,7 +15,7 @@ void clearGlobal(lua_State* state, const char* name) {
 }
 
 bool report(const std::string& path, const char* problem) {
-    debugLog("AdvertManager", "advert script %s: %s", path.c_str(), problem);
+    engine::logDebug("AdvertManager", "advert script %s: %s", path.c_str(), problem);
     return false;
 }
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "DebugLog.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 
 CurlManager* CurlManager::sharedManager() {
@@ -116,7 +116,7 @@ void CurlManager::deliver(CurlRequest* request, long status, bool failed) {
 
 void CurlManager::sendToServer(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
                                const std::string& body, CurlType kind) {
-    debugLog("CurlManager", "sendCommand = %s", cmd.c_str());
+    engine::logDebug("CurlManager", "sendCommand = %s", cmd.c_str());
     AddCurlRequest(CurlRequest::createCommand(serverUrl_ + cmd, target, callback, body, kind, timeouts_));
 }
 

@@ -1,7 +1,7 @@
 #include "DeviceUtility.h"
 
-#include "DebugLog.h"
 #include "JniHelper.h"
+#include "engine/base/Log.h"
 
 namespace {
 const char* const kClass = "com/zof/drimlox/DeviceUtility";
@@ -9,13 +9,13 @@ const char* const kTag = "UserPlatformJni";
 }  // namespace
 
 std::string DeviceUtility::getDeviceIdentifier() {
-    debugLog(kTag, "getDeviceIdentifierJni begin");
+    engine::logDebug(kTag, "getDeviceIdentifierJni begin");
     std::string id;
     if (!callStaticStringMethod(kClass, "getDeviceIdentifier", id)) {
-        debugLog(kTag, "getDeviceIdentifierJni bad end");
+        engine::logDebug(kTag, "getDeviceIdentifierJni bad end");
         return std::string();
     }
-    debugLog(kTag, "getDeviceIdentifierJni good end");
+    engine::logDebug(kTag, "getDeviceIdentifierJni good end");
     return id;
 }
 
@@ -24,12 +24,12 @@ void DeviceUtility::jumpToURL(const char* url) {
 }
 
 bool DeviceUtility::testServerReachability() {
-    debugLog(kTag, "testServerReachabilityJni begin");
+    engine::logDebug(kTag, "testServerReachabilityJni begin");
     bool reachable = false;
     if (!callStaticBooleanMethod(kClass, "testServerReachability", reachable)) {
-        debugLog(kTag, "testServerReachabilityJni bad end");
+        engine::logDebug(kTag, "testServerReachabilityJni bad end");
         return false;
     }
-    debugLog(kTag, "testServerReachabilityJni good end %d", reachable ? 1 : 0);
+    engine::logDebug(kTag, "testServerReachabilityJni good end %d", reachable ? 1 : 0);
     return reachable;
 }

@@ -2,13 +2,13 @@
 
 #include "DataHost.h"
 #include "DataManager.h"
-#include "DebugLog.h"
 #include "GemPacks.h"
 #include "JavaBridge.h"
 #include "JniHelper.h"
 #include "OpenPurchases.h"
 #include "StringUtil.h"
 #include "UserInfo.h"
+#include "engine/base/Log.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -39,7 +39,7 @@ void GlobleUnits::paySuccess(const std::string& itemText) {
     if (pack && OpenPurchases::getInstance()->close(itemId)) {
         DataManager::GetInstance()->local_goldAdd(pack->gems, true);
     } else {
-        debugLog("UserPlatformJni", "payment answer \"%s\" for no open gem purchase: ignored", itemText.c_str());
+        engine::logDebug("UserPlatformJni", "payment answer \"%s\" for no open gem purchase: ignored", itemText.c_str());
     }
     DataHost& host = DataHost::current();
     const int scene = host.currentSceneId();

@@ -3,7 +3,6 @@
 #include "CurlManager.h"
 #include "DataHost.h"
 #include "DataManager.h"
-#include "DebugLog.h"
 #include "DeviceUtility.h"
 #include "JavaBridge.h"
 #include "LoginKey.h"
@@ -12,6 +11,7 @@
 #include "ServerJson.h"
 #include "UserInfo.h"
 #include "Utility.h"
+#include "engine/base/Log.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -121,7 +121,7 @@ void HttpServerManager::addZan(int id) { trace("addZan" + std::to_string(id)); }
 
 void HttpServerManager::androidPay(const char*, int item) {
     if (!OpenPurchases::getInstance()->close(item)) {
-        debugLog("UserPlatformJni", "carrier answer for item %d without an open purchase: ignored", item);
+        engine::logDebug("UserPlatformJni", "carrier answer for item %d without an open purchase: ignored", item);
         return;
     }
     buysuccByID(item);

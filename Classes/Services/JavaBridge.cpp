@@ -1,8 +1,8 @@
 #include "JavaBridge.h"
 
-#include "DebugLog.h"
 #include "GlobleUnits.h"
 #include "JniHelper.h"
+#include "engine/base/Log.h"
 
 namespace {
 const char* const kReportTag = "jniUtility";
@@ -40,19 +40,19 @@ void callLogo(const std::string& text) {
 void callpay(int itemId) { GlobleUnits::getInstance()->payitemById(itemId); }
 
 void callStaticJavaMethod(const char* classPath, const char* method, const char* signature) {
-    debugLog(kReportTag, "class:%s method:%s param:%s", classPath, method, signature);
+    engine::logDebug(kReportTag, "class:%s method:%s param:%s", classPath, method, signature);
     sendReportLine(classPath, method, signature);
 }
 
 void callStaticJavaMethodParamS(const char* classPath, const char* method, const char* signature,
                                 const std::string& value) {
-    debugLog(kReportTag, "class:%s method:%s param:%s value:%s", classPath, method, signature,
+    engine::logDebug(kReportTag, "class:%s method:%s param:%s value:%s", classPath, method, signature,
              value.c_str());
     sendReportLine(classPath, method, signature);
 }
 
 void callStaticJavaMethodParamI(const char* classPath, const char* method, const char* signature,
                                 int value) {
-    debugLog(kReportTag, "class:%s method:%s param:%s value:%d", classPath, method, signature, value);
+    engine::logDebug(kReportTag, "class:%s method:%s param:%s value:%d", classPath, method, signature, value);
     sendReportLine(classPath, method, signature);
 }

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioEngine.h"
 
-#include <cstdio>
 
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ std::unique_ptr<AudioBackend> AudioEngine::setBackend(std::unique_ptr<AudioBacke
 bool AudioEngine::openDevice() {
     std::unique_ptr<AudioBackend> device = MixerAudioBackend::open();
     if (!device) {
-        std::fprintf(stderr, "audio: no sound device, playing silently\n");
+        logInfo("audio", "no sound device, playing silently");
         return false;
     }
     setBackend(std::move(device));

@@ -1,6 +1,6 @@
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/base/Log.h"
 
-#include <cstdio>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,7 +17,7 @@ Data* loadCached(std::unordered_map<std::string, Data*>& cache, const std::strin
     if (found != cache.end()) return found->second;
     Data* data = load(path.c_str());
     if (!data) {
-        std::fprintf(stderr, "audio: cannot load %s %s: %s\n", what, path.c_str(), Mix_GetError());
+        logWarning("audio", "cannot load %s %s: %s", what, path.c_str(), Mix_GetError());
         return nullptr;
     }
     return cache.emplace(path, data).first->second;
@@ -27,12 +27,12 @@ Data* loadCached(std::unordered_map<std::string, Data*>& cache, const std::strin
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "audio: %s\n", SDL_GetError());
+        logWarning("audio", "%s", SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "audio: %s\n", Mix_GetError());
+        logWarning("audio", "%s", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

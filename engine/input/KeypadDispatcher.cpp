@@ -1,14 +1,14 @@
 #include "engine/input/KeypadDispatcher.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace engine {
 
 void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
     Ref* owner = dynamic_cast<Ref*>(delegate);
     if (!owner) {
-        std::fprintf(stderr, "engine: a key handler must be an engine object; ignored\n");
+        logError("engine", "a key handler must be an engine object; ignored");
         return;
     }
     for (const Handler& handler : handlers_)

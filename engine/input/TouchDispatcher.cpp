@@ -1,8 +1,8 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ void TouchDispatcher::insert(HandlerList& list, std::shared_ptr<Handler> handler
 
 void TouchDispatcher::add(HandlerList& list, Ref* owner, int priority, const std::function<void(Handler&)>& fill) {
     if (!owner) {
-        std::fprintf(stderr, "engine: a touch handler must be an engine object; ignored\n");
+        logError("engine", "a touch handler must be an engine object; ignored");
         return;
     }
     auto handler = std::make_shared<Handler>();

@@ -1,7 +1,7 @@
 #include "engine/platform/EGLView.h"
 
-#include <cstdio>
 
+#include "engine/base/Log.h"
 #include "engine/render/ContextLoss.h"
 #include "engine/render/FrameRendering.h"
 #include "engine/render/Image.h"
@@ -27,7 +27,7 @@ void EGLView::swapBuffers() {
     for (const std::string& path : screenshotPaths_)
         if (!saveFrame(path)) {
             screenshotFailed_ = true;
-            std::fprintf(stderr, "screenshot: cannot write %s\n", path.c_str());
+            logWarning("screenshot", "cannot write %s", path.c_str());
         }
     screenshotPaths_.clear();
 }

@@ -1,8 +1,8 @@
 #include "engine/platform/HeadlessGLContext.h"
+#include "engine/base/Log.h"
 
 #include <EGL/eglext.h>
 
-#include <cstdio>
 
 namespace engine {
 
@@ -24,7 +24,7 @@ bool HeadlessGLContext::create(int width, int height) {
     destroy();
     display_ = openSurfacelessDisplay();
     if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, nullptr, nullptr)) {
-        std::fprintf(stderr, "EGL: no surfaceless display (error 0x%x)\n", eglGetError());
+        logWarning("EGL", "no surfaceless display (error 0x%x)", eglGetError());
         display_ = EGL_NO_DISPLAY;
         return false;
     }
@@ -35,7 +35,7 @@ bool HeadlessGLContext::create(int width, int height) {
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display_, configAttributes, &config, 1, &count) || count < 1) {
-        std::fprintf(stderr, "EGL: no RGBA8 pbuffer configuration\n");
+        logWarning("EGL", "no RGBA8 pbuffer configuration");
         destroy();
         return false;
     }
@@ -45,7 +45,7 @@ bool HeadlessGLContext::create(int width, int height) {
     const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     surface_ = eglCreatePbufferSurface(display_, config, surfaceAttributes);
     if (context_ == EGL_NO_CONTEXT || surface_ == EGL_NO_SURFACE) {
-        std::fprintf(stderr, "EGL: cannot create the context (error 0x%x)\n", eglGetError());
+        logWarning("EGL", "cannot create the context (error 0x%x)", eglGetError());
         destroy();
         return false;
     }

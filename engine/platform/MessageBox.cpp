@@ -1,9 +1,10 @@
 #include "engine/platform/MessageBox.h"
 
 #include <atomic>
-#include <cstdio>
 
 #include <SDL.h>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ void setMessageBoxWindowed(bool on) { windowed = on; }
 void MessageBox(const std::string& text, const std::string& title) {
     if (windowed && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) == 0)
         return;
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    logInfo(title.c_str(), "%s", text.c_str());
 }
 
 }  // namespace engine

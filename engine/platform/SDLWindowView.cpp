@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "engine/render/ContextLoss.h"
 #include "engine/render/FrameRendering.h"
 
@@ -17,7 +17,7 @@ SDLWindowView* SDLWindowView::create(const std::string& title, int width, int he
 
 bool SDLWindowView::open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "engine: no video: %s\n", SDL_GetError());
+        logWarning("engine", "no video: %s", SDL_GetError());
         return false;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as touches
@@ -29,12 +29,12 @@ bool SDLWindowView::open(const std::string& title, int width, int height) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        std::fprintf(stderr, "engine: cannot open a window: %s\n", SDL_GetError());
+        logWarning("engine", "cannot open a window: %s", SDL_GetError());
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        std::fprintf(stderr, "engine: no OpenGL ES 2.0 context: %s\n", SDL_GetError());
+        logWarning("engine", "no OpenGL ES 2.0 context: %s", SDL_GetError());
         return false;
     }
     SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
@@ -61,7 +61,7 @@ bool SDLWindowView::recreateContext() {
         SDL_GL_DeleteContext(context_);
     }
     context_ = SDL_GL_CreateContext(window_);
-    if (!context_) std::fprintf(stderr, "engine: no OpenGL ES 2.0 context: %s\n", SDL_GetError());
+    if (!context_) logWarning("engine", "no OpenGL ES 2.0 context: %s", SDL_GetError());
     return context_ != nullptr;
 }
 

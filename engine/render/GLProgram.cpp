@@ -1,9 +1,9 @@
 #include "engine/render/GLProgram.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "engine/render/GLState.h"
 #include "engine/render/MatrixStack.h"
 
@@ -20,7 +20,7 @@ void printInfoLog(const char* what, GLuint object, bool isProgram) {
         if (isProgram) glGetProgramInfoLog(object, length, nullptr, log.data());
         else glGetShaderInfoLog(object, length, nullptr, log.data());
     }
-    std::fprintf(stderr, "GL program: %s failed: %s\n", what, log.c_str());
+    logWarning("GL program", "%s failed: %s", what, log.c_str());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/actions/Action.h"
 #include "engine/base/ActionManager.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/Touch.h"
 #include "engine/render/MatrixStack.h"
@@ -58,11 +59,11 @@ void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? c
 
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child) {
-        std::fprintf(stderr, "engine: addChild with a null child ignored\n");
+        logError("engine", "addChild with a null child ignored");
         return;
     }
     if (child->parent_) {
-        std::fprintf(stderr, "engine: addChild of a node that already has a parent ignored\n");
+        logError("engine", "addChild of a node that already has a parent ignored");
         return;
     }
     child->tag_ = tag;

@@ -1,9 +1,9 @@
 #include "engine/script/ScriptEngine.h"
 
-#include <cstdio>
 
 #include <lua.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -86,7 +86,7 @@ int ScriptEngine::runLoaded(int loadStatus) {
     const char* message = lua_tostring(state_, -1);
     lastError_ = message ? message : "(error object is not a string)";
     lua_pop(state_, 1);
-    std::fprintf(stderr, "lua: %s\n", lastError_.c_str());
+    logWarning("lua", "%s", lastError_.c_str());
     return status;
 }
 

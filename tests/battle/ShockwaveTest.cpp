@@ -6,9 +6,9 @@
 #include "AudioRecorder.h"
 #include "BattleCfg.h"
 #include "BattleEndFixture.h"
-#include "DebugLog.h"
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
+#include "LogWatch.h"
 #include "MyLayer.h"
 #include "PropLayer.h"
 #include "PropObj.h"
@@ -43,12 +43,8 @@ protected:
             return TimeManager::Instant{static_cast<int64_t>(now),
                                         static_cast<int32_t>((now - std::floor(now)) * 1e6)};
         });
-        setDebugLogSink([this](const std::string&, const std::string& line) {
-            if (line.find("method:useItem") != std::string::npos) reports.push_back(line.substr(line.rfind("value:")));
-        });
     }
     void TearDown() override {
-        setDebugLogSink(nullptr);
         TimeManager::GetInstance()->setClock({});
         BattleEnd::TearDown();
     }
@@ -121,6 +117,10 @@ protected:
 
     long frames = 0;
     std::vector<std::string> reports;
+    testsupport::LogCapture reportLines{[this](const engine::LogEntry& entry) {
+        if (entry.text.find("method:useItem") != std::string::npos)
+            reports.push_back(entry.text.substr(entry.text.rfind("value:")));
+    }};
     testsupport::AudioRecorder audio;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameRunner.h"
+#include "LogWatch.h"
 #include "Recorder.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -101,9 +102,15 @@ TEST(Node, TreeQueriesAndRefusedChildren) {
     root->addChild(tagged, 3, 42);
     EXPECT_EQ(root->getChildByTag(42), tagged);
     EXPECT_EQ(tagged->getZOrder(), 3);
-    root->addChild(nullptr);  // refused with a message
+    {
+        const testsupport::ExpectLogError refused("addChild with a null child");
+        root->addChild(nullptr);
+    }
     RefPtr<Node> other = Node::create();
-    other->addChild(tagged);  // already has a parent: refused
+    {
+        const testsupport::ExpectLogError refused("already has a parent");
+        other->addChild(tagged);
+    }
     EXPECT_EQ(tagged->getParent(), root.get());
     EXPECT_EQ(other->getChildrenCount(), 0u);
     root->removeChildByTag(42);

@@ -1,6 +1,6 @@
 // The art kit: a missing picture is an empty node, never null, and its name is logged once.
 #include "ArtKit.h"
-#include "DebugLog.h"
+#include "LogWatch.h"
 #include "UiKitFixture.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/Sprite.h"
@@ -9,17 +9,10 @@ namespace {
 
 class ArtKitTest : public UiKitFixture {
 protected:
-    void SetUp() override {
-        UiKitFixture::SetUp();
-        setDebugLogSink([this](const std::string& tag, const std::string& line) {
-            if (tag == "ArtKit") logged.push_back(line);
-        });
-    }
-    void TearDown() override {
-        setDebugLogSink(nullptr);
-        UiKitFixture::TearDown();
-    }
     std::vector<std::string> logged;
+    testsupport::LogCapture capture{[this](const engine::LogEntry& entry) {
+        if (entry.tag == "ArtKit") logged.push_back(entry.text);
+    }};
 };
 
 TEST_F(ArtKitTest, MissingPicturesAreEmptyNodesLoggedOnceEach) {

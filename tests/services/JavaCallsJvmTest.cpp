@@ -1,5 +1,4 @@
 // The game's calls into Java, against a real JVM and the recording Java doubles.
-#include "DebugLog.h"
 #include "DeviceUtility.h"
 #include "GlobleUnits.h"
 #include "JavaBridge.h"
@@ -8,6 +7,7 @@
 
 #include "JavaDoubles.h"
 #include "JvmFixture.h"
+#include "LogWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,6 @@ protected:
     void TearDown() override {
         EXPECT_FALSE(testsupport::jvmEnv()->ExceptionCheck());
         EXPECT_EQ(testsupport::takeJniWarnings(), std::vector<std::string>{});
-        setDebugLogSink(nullptr);
         setJavaPluginPackage("app/engine/plugin/");
     }
 };
@@ -86,8 +85,8 @@ TEST_F(JavaCalls, AnswersComeBackFromJava) {
 
 TEST_F(JavaCalls, ReportValuesGoOnlyToTheLog) {
     std::vector<std::string> lines;
-    setDebugLogSink([&](const std::string& tag, const std::string& line) {
-        if (tag == "jniUtility") lines.push_back(line);
+    const testsupport::LogCapture capture([&](const engine::LogEntry& entry) {
+        if (entry.tag == "jniUtility") lines.push_back(entry.text);
     });
     callStaticJavaMethodParamI("com/zof/drimlox/Tarvu", "LoginTv", "(I)V", 12345);
     callStaticJavaMethodParamS("com/zof/drimlox/Tarvu", "buyItem", "(Ljava/lang/String;)V", "10-5-2");

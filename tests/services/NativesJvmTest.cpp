@@ -1,7 +1,6 @@
 // The natives the Java side calls: each links under its declared signature and export name,
 // and its work runs on the GL thread in the next frame.
 #include "DataManager.h"
-#include "DebugLog.h"
 #include "GlobleUnits.h"
 #include "JavaNatives.h"
 #include "JniHelper.h"
@@ -13,6 +12,7 @@
 #include "FrameRunner.h"
 #include "JavaDoubles.h"
 #include "JvmFixture.h"
+#include "LogWatch.h"
 #include "GameDataFixture.h"
 
 #include "ServicesTest.h"
@@ -37,10 +37,8 @@ protected:
         ServicesTest::SetUp();
         while (PlenvoManager::GetInstance()->takeShareAnswer()) {
         }
-        setDebugLogSink([this](const std::string& tag, const std::string& line) { logged.push_back(tag + ": " + line); });
     }
     void TearDown() override {
-        setDebugLogSink(nullptr);
         ServicesTest::TearDown();
     }
     // Calls the native from a thread of its own, as the Java side would.
@@ -51,6 +49,8 @@ protected:
     }
     testsupport::FrameRunner frames;
     std::vector<std::string> logged;
+    testsupport::LogCapture capture{
+        [this](const engine::LogEntry& entry) { logged.push_back(entry.tag + ": " + entry.text); }};
 };
 
 TEST_F(Natives, EveryNativeLinksUnderItsExportName) {

@@ -1,6 +1,5 @@
 // The publisher and share bridges: each report becomes one trace line of class, method and
 // signature; its values stay in the log.
-#include "DebugLog.h"
 #include "JniHelper.h"
 #include "OpenPurchases.h"
 #include "PlenvoManager.h"
@@ -8,6 +7,7 @@
 
 #include "JavaDoubles.h"
 #include "JvmFixture.h"
+#include "LogWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +27,14 @@ protected:
     void SetUp() override {
         setJavaVM(testsupport::startJvm(testsupport::javaDoublesClassPath()));
         testsupport::takeJavaCalls();
-        setDebugLogSink([this](const std::string& tag, const std::string& line) {
-            if (tag == "jniUtility") logged.push_back(line);
-        });
     }
     void TearDown() override {
-        setDebugLogSink(nullptr);
         EXPECT_EQ(testsupport::takeJniWarnings(), std::vector<std::string>{});
     }
     std::vector<std::string> logged;
+    testsupport::LogCapture capture{[this](const engine::LogEntry& entry) {
+        if (entry.tag == "jniUtility") logged.push_back(entry.text);
+    }};
 };
 
 TEST_F(ReportLines, EachReportSendsItsLineAndLogsItsValue) {

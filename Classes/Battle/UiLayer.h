@@ -48,10 +48,8 @@ public:
     void goToFuhuo(engine::Ref* sender);
     // The close and give-up buttons: the run ends 1.5 s later.
     void closeFuhuoLayer(engine::Ref* sender);
-    void autoFuhuo(float);
     // A revive paid through the payment bridge: completes at once; nothing without an open box.
     void autoFuhuo2();
-    void coveTouch(float);
     void disFuhuoLayer(float);
     void goToCheck(float);
     engine::Node* fuhuoBox() const { return m_fuhuoBox; }

@@ -1,16 +1,15 @@
 // The HUD's revive box: how far the next map still is, a revive for 20 gems with a hero of the
-// line-up, or giving up, which ends the run.
+// line-up, or giving up, which ends the run. The gem purchase ends silently if it has not
+// completed after 8 s.
 #include "UiLayer.h"
 
-#include "AlertCommand.h"
 #include "ArtKit.h"
 #include "BattleScene.h"
 #include "ConfigManager.h"
 #include "DataManager.h"
-#include "HttpServerManager.h"
+#include "GemSpend.h"
 #include "LoadingCommand.h"
 #include "PbLayer.h"
-#include "ResourceManager.h"
 #include "SceneManager.h"
 #include "ScreenSize.h"
 #include "SpAnim.h"
@@ -34,6 +33,7 @@ using ArtKit::place;
 namespace {
 
 constexpr int kRevivePrice = 20;
+constexpr float kReviveTimeoutSeconds = 8;
 constexpr float kStripCellWidth = 97;
 
 engine::LabelAtlas* centredDigits(const std::string& text, const char* key, int w, int h, char first) {
@@ -106,27 +106,12 @@ void UiLayer::getBackT(engine::Ref* point) {
 }
 
 void UiLayer::goToFuhuo(engine::Ref*) {
-    if (!m_fuhuoOpen) return;
-    UserInfo* user = UserInfo::GetInstance();
-    if (user->gems < kRevivePrice) {
-        AlertCommand::create()->postOB("", ResourceManager::GetInstance()->getLocalizedString("not_enough_gold"),
-                                       nullptr, nullptr, true, false, kAlertRecharge);
+    if (!m_fuhuoOpen || !GemSpend::afford(kRevivePrice)) return;
+    if (!GemSpend::start(this, kRevivePrice, GemSpend::Timeout::Silent, [this] { completeFuhuo(); }, {},
+                         kReviveTimeoutSeconds))
         return;
-    }
-    LoadingCommand::create()->postOB_ON("操作中");
-    Singleton<HttpServerManager>::GetInstance()->subNowMb(kRevivePrice);
     // The gems spent are saved at once: a run killed now must not give them back.
     DataManager::GetInstance()->achiveUserInfo();
-    schedule(schedule_selector(UiLayer::autoFuhuo), 0.5f);
-    setTouchDispatch(false);
-    scheduleOnce(schedule_selector(UiLayer::coveTouch), 8.0f);
-}
-
-void UiLayer::autoFuhuo(float) {
-    if (!Singleton<HttpServerManager>::GetInstance()->done) return;
-    LoadingCommand::create()->postOB_OFF();
-    setTouchDispatch(true);
-    completeFuhuo();
 }
 
 void UiLayer::autoFuhuo2() {
@@ -140,7 +125,7 @@ void UiLayer::completeFuhuo() {
     m_fuhuoOpen = false;
     SpAnim::closeWin(m_fuhuoBox);
     scheduleOnce(schedule_selector(UiLayer::disFuhuoLayer), 1.0f);
-    unschedule(schedule_selector(UiLayer::autoFuhuo));
+    GemSpend::stop(this);
     unschedule(schedule_selector(UiLayer::goToCheck));
     battle_data::getInstance()->setFuhuoId(m_chosenHero);
     if (BattleScene* scene = SceneManager::getBattleScene()) scene->touchLayer()->fuhuo(0);
@@ -155,8 +140,6 @@ void UiLayer::closeFuhuoLayer(engine::Ref*) {
     unschedule(schedule_selector(UiLayer::goToCheck));
     scheduleOnce(schedule_selector(UiLayer::goToCheck), 1.5f);
 }
-
-void UiLayer::coveTouch(float) { setTouchDispatch(true); }
 
 void UiLayer::disFuhuoLayer(float) {
     if (!m_fuhuoBox) return;

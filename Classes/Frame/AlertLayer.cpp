@@ -1,11 +1,8 @@
 #include "AlertLayer.h"
 
-#include "FrameDataHost.h"
-
 #include <climits>
 #include <cstdlib>
 
-#include "AlertCommand.h"
 #include "ArtKit.h"
 #include "BaseCommand.h"
 #include "BaseLayer.h"
@@ -13,19 +10,17 @@
 #include "CounterRefresh.h"
 #include "DataManager.h"
 #include "FrameDataHost.h"
+#include "GemSpend.h"
 #include "HttpServerManager.h"
 #include "JavaBridge.h"
 #include "KeyWordFilter.h"
-#include "LoadingCommand.h"
 #include "QKSoundManager.h"
 #include "RankInfo.h"
-#include "ResourceManager.h"
 #include "SceneManager.h"
 #include "UserInfo.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Director.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/label/LabelAtlas.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/menu/Menu.h"
@@ -50,13 +45,6 @@ void addDigits(Node* parent, const std::string& text, const char* strip, int w, 
         label->setAnchorPoint(anchor);
         ArtKit::place(parent, label, at, z);
     }
-}
-
-void setTouchDispatch(bool on) { Director::getInstance()->getTouchDispatcher()->setDispatchEvents(on); }
-
-void postRechargeOffer() {
-    AlertCommand::create()->postOB("", ResourceManager::GetInstance()->getLocalizedString("not_enough_gold"), nullptr,
-                                   nullptr, true, false, kAlertRecharge);
 }
 
 // The typed text's leading digits as a number; beyond the int range it stays at the limit.
@@ -346,70 +334,22 @@ bool AlertLayer::onTextFieldInsertText(TextFieldTTF* sender, const char* text, s
 
 void AlertLayer::goToBuyGB(Ref* sender) {
     QKSoundManager::sharedManager()->playUiButton();
-    // The box holds itself until the purchase has ended; its timers run off stage.
-    retain();
+    RefPtr<AlertLayer> self(this);
     MsgBox_Cancel(sender);
-    UserInfo* user = UserInfo::GetInstance();
-    if (user->gems < kCoinPackGems) {
-        postRechargeOffer();
-        release();
-        return;
-    }
-    m_purchasing = true;
-    LoadingCommand::create()->postOB_ON("操作中");
-    Singleton<HttpServerManager>::GetInstance()->subNowMb(kCoinPackGems);
-    schedule(schedule_selector(AlertLayer::goToBuyGB_callback), 0.5f);
-    setTouchDispatch(false);
-    scheduleOnce(schedule_selector(AlertLayer::coveTouch), 5);
-}
-
-void AlertLayer::goToBuyGB_callback(float) {
-    if (!Singleton<HttpServerManager>::GetInstance()->done) return;
-    unschedule(schedule_selector(AlertLayer::goToBuyGB_callback));
-    unschedule(schedule_selector(AlertLayer::coveTouch));
-    LoadingCommand::create()->postOB_OFF();
-    DataManager* saves = DataManager::GetInstance();
-    saves->local_coinAdd(kCoinPackCoins, true);
-    saves->achiveUserInfo();  // the gems spent are saved with the coins bought
-    const SceneID scene = SceneManager::getCurrentSceneId();
-    BaseScene* current = scene == kSceneBattle || scene == kSceneHall ? nullptr : currentBaseScene("coin purchase");
-    if (Layer* screen = current ? current->getBaseLayer() : nullptr) {
-        UserInfo* user = UserInfo::GetInstance();
-        auto* coins = new CoinReplace_Callback(screen, user->getMyCoin());
-        CoinReplace::create()->postOB(coins);
-        coins->release();
-        auto* gems = new GoldReplace_Callback(screen, user->gems);
-        GoldReplace::create()->postOB(gems);
-        gems->release();
-    }
-    setTouchDispatch(true);
-    endPurchase();
-}
-
-void AlertLayer::coveTouch(float) {
-    setTouchDispatch(true);
-    unschedule(schedule_selector(AlertLayer::goToBuyGB_callback));
-    unschedule(schedule_selector(AlertLayer::goToBuyMB_callback));
-    LoadingCommand::create()->postOB_OFF();
-    AlertCommand::create()->postOB("", ResourceManager::GetInstance()->getLocalizedString("buy_fail"), nullptr, nullptr,
-                                   true, false, kAlertPlain);
-    endPurchase();
-}
-
-void AlertLayer::endPurchase() {
-    if (!m_purchasing) return;
-    m_purchasing = false;
-    release();
+    if (!GemSpend::afford(kCoinPackGems)) return;
+    // The purchase outlives the box, which is gone already.
+    GemSpend::start(nullptr, kCoinPackGems, GemSpend::Timeout::BuyFail, [] {
+        DataManager::GetInstance()->local_coinAdd(kCoinPackCoins, true);
+        const SceneID scene = SceneManager::getCurrentSceneId();
+        BaseScene* current = scene == kSceneBattle || scene == kSceneHall ? nullptr : currentBaseScene("coin purchase");
+        refreshCounters(current ? current->getBaseLayer() : nullptr);
+    });
 }
 
 void AlertLayer::goToBuyMB(Ref*) { callpay(kRechargeItem); }
 
 void AlertLayer::buyItem(int32_t& count) {
-    UserInfo* user = UserInfo::GetInstance();
-    if (user->gems < kItemGems) {
-        postRechargeOffer();
-        return;
-    }
+    if (!GemSpend::afford(kItemGems)) return;
     Singleton<HttpServerManager>::GetInstance()->subNowMb(kItemGems);
     ++count;
     DataManager::GetInstance()->achiveUserInfo();

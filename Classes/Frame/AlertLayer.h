@@ -44,9 +44,6 @@ public:
     void goToBuyBUxue(engine::Ref* sender);
 
     void setMenuP(float);
-    void goToBuyGB_callback(float);
-    void coveTouch(float);
-    void goToBuyMB_callback(float) {}
 
     bool onTextFieldAttachWithIME(engine::TextFieldTTF*) override { return false; }
     bool onTextFieldDetachWithIME(engine::TextFieldTTF*) override { return false; }
@@ -71,8 +68,6 @@ private:
     void close();
     // The screens under a box whose touch was turned off when it was posted.
     void giveTouchBack();
-    // Ends a coin purchase: the box let go of itself.
-    void endPurchase();
     void buyItem(int32_t& count);
 
     engine::Menu* m_buttonMenu = nullptr;
@@ -82,5 +77,4 @@ private:
     bool m_open = false;
     engine::TextFieldTTF* m_textField = nullptr;
     std::string m_typed;
-    bool m_purchasing = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// "m_coin_replace" and "m_gold_replace": set the coin or gem counter of a screen layer. The
-// caller makes the payload and the command with new, posts, and releases both.
+// "m_coin_replace" and "m_gold_replace": set the coin or gem counter of a screen layer.
+// postCounter posts one value; refreshCounters makes both counters show the player's coins
+// and gems, which is what a screen does after a purchase.
 #include <string>
 
 #include "BaseCommand.h"
@@ -63,3 +64,15 @@ struct GoldCounter {
 
 using CoinReplace = CounterCommand<CoinCounter>;
 using GoldReplace = CounterCommand<GoldCounter>;
+
+// Sets one counter of the layer (nothing for no layer).
+template <class Command>
+void postCounter(engine::Layer* layer, int value) {
+    if (!layer) return;
+    auto* payload = new typename Command::Payload(layer, value);
+    Command::create()->postOB(payload);
+    payload->release();
+}
+
+// Both counters of the screen layer show the player's coins and gems now.
+void refreshCounters(engine::Layer* layer);

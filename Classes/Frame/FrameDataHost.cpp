@@ -12,17 +12,6 @@ engine::Layer* currentScreenLayer() {
     auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
     return scene ? scene->getBaseLayer() : nullptr;
 }
-
-template <class Command, class Payload>
-void refresh(int value) {
-    engine::Layer* layer = currentScreenLayer();
-    if (!layer) return;
-    auto* payload = new Payload(layer, value);
-    auto* command = new Command();
-    command->postOB(payload);
-    command->release();
-    payload->release();
-}
 }  // namespace
 
 FrameDataHost* FrameDataHost::shared() {
@@ -32,9 +21,9 @@ FrameDataHost* FrameDataHost::shared() {
 
 int FrameDataHost::currentSceneId() { return SceneManager::getCurrentSceneId(); }
 
-void FrameDataHost::refreshCoinCounter(int coins) { refresh<CoinReplace, CoinReplace_Callback>(coins); }
+void FrameDataHost::refreshCoinCounter(int coins) { postCounter<CoinReplace>(currentScreenLayer(), coins); }
 
-void FrameDataHost::refreshGemCounter(int gems) { refresh<GoldReplace, GoldReplace_Callback>(gems); }
+void FrameDataHost::refreshGemCounter(int gems) { postCounter<GoldReplace>(currentScreenLayer(), gems); }
 
 void FrameDataHost::showMessage(const std::string& text) {
     AlertCommand::create()->postOB("", text, nullptr, nullptr, true, false, kAlertPlain);

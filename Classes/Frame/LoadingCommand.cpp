@@ -11,6 +11,7 @@
 namespace {
 const char* const kLoadingOn = "m_loading_on";
 const char* const kLoadingOff = "m_loading_off";
+constexpr int kOverlayTag = 0x6c6f6164;  // marks the busy overlays among the alert layer's boxes
 }  // namespace
 
 LoadingCommand* LoadingCommand::create() { return engine::createObject<LoadingCommand>(); }
@@ -40,6 +41,7 @@ void LoadingCommand::callback_on(engine::Ref* object) {
 
     engine::Layer* overlay = engine::Layer::create();
     overlay->setPosition(engine::Vec2(0, 0));
+    overlay->setTag(kOverlayTag);
     scene->addAlert(overlay, false);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
 
@@ -60,4 +62,10 @@ void LoadingCommand::callback_on(engine::Ref* object) {
 
 void LoadingCommand::callback_off(engine::Ref*) {
     if (BaseScene* scene = currentBaseScene(kLoadingOff)) scene->delAlert(nullptr);
+}
+
+void LoadingCommand::removeOverlays() {
+    BaseScene* scene = currentBaseScene("busy overlay removal");
+    if (!scene) return;
+    while (engine::Node* overlay = scene->getAlertLayer()->getChildByTag(kOverlayTag)) scene->delAlert(overlay);
 }

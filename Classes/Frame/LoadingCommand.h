@@ -1,6 +1,7 @@
 #pragma once
 // The busy overlay: "m_loading_on" shows a box with a spinner and a message over the current
-// scene; "m_loading_off" clears the scene's whole alert layer (open alert boxes too).
+// scene; "m_loading_off" clears the scene's whole alert layer (open alert boxes too), while
+// removeOverlays takes away only the busy overlays and leaves the boxes.
 #include <string>
 
 #include "BaseCommand.h"
@@ -23,6 +24,7 @@ public:
     void delOB();
     void postOB_ON(const std::string& msg);
     void postOB_OFF();
+    static void removeOverlays();
 
     void callback_on(engine::Ref* object);
     void callback_off(engine::Ref* object);

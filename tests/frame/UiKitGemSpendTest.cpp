@@ -55,6 +55,7 @@ protected:
         return UserInfo::GetInstance()->gems;
     }
 
+    testsupport::SaveDirectory saves;
     int credited = 0, timedOut = 0;
     GemSpend::Step credit() {
         return [this] { ++credited; };

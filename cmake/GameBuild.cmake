@@ -49,6 +49,18 @@ function(game_test name)
                        DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# game_gl_test(NAME [ASSET_PACK] SOURCES ... LIBS ... [PROPERTIES ...]): a game_test that draws on the
+# headless GL context: gl_test_support linked and LeakSanitizer pointed at Mesa's allocations.
+# ASSET_PACK: the program reads the built asset pack, so it is built first.
+function(game_gl_test name)
+  cmake_parse_arguments(ARG "ASSET_PACK" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  game_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS} gl_test_support
+            PROPERTIES ENVIRONMENT "${GL_TEST_ENVIRONMENT}" ${ARG_PROPERTIES})
+  if(ARG_ASSET_PACK)
+    add_dependencies(${name} asset_pack)
+  endif()
+endfunction()
+
 # game_fuzzer(NAME SOURCES ... LIBS ... CORPUS dir): a libFuzzer target; scripts/test runs it from CORPUS.
 function(game_fuzzer name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})

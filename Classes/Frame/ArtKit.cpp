@@ -50,6 +50,11 @@ engine::MenuItemSprite* button(const std::string& key, engine::Ref* target, engi
     return item;
 }
 
+engine::MenuItemSprite* tabButton(const std::string& normalKey, const std::string& selectedKey, engine::Ref* target,
+                                  engine::SEL_MenuHandler handler) {
+    return engine::MenuItemSprite::create(image(normalKey), image(selectedKey), target, handler);
+}
+
 engine::LabelAtlas* digits(const std::string& text, const std::string& key, int width, int height, char first) {
     return engine::LabelAtlas::create(text, file(key), static_cast<unsigned>(width), static_cast<unsigned>(height),
                                       static_cast<unsigned char>(first));

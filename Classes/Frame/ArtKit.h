@@ -24,6 +24,9 @@ engine::Sprite* image(const std::string& key);
 engine::Sprite* frame(const std::string& name);
 // A button with the key's image for both states and the press-scale bounce.
 engine::MenuItemSprite* button(const std::string& key, engine::Ref* target, engine::SEL_MenuHandler handler);
+// A tab button: the normal key's image, the selected key's while its tab shows; no bounce.
+engine::MenuItemSprite* tabButton(const std::string& normalKey, const std::string& selectedKey, engine::Ref* target,
+                                  engine::SEL_MenuHandler handler);
 // A digit readout from the key's strip; null when the strip is missing.
 engine::LabelAtlas* digits(const std::string& text, const std::string& key, int width, int height, char first);
 // Adds the child at the point and z; nothing for a null child (a missing readout).

@@ -2,14 +2,8 @@
 
 #include "LoadingScene.h"
 #include "PendingScenes.h"
-#include "engine/base/Director.h"
 
 #include <map>
-
-void PendingStartScene::onExit() {
-    engine::Scene::onExit();
-    engine::Director::getInstance()->purgeCachedData();
-}
 
 namespace {
 
@@ -32,8 +26,8 @@ engine::Scene* createScene(SceneID id) {
     if (registered != creators().end()) return registered->second();
     switch (id) {
         case kSceneLoading: return LoadingScene::create();
-        case kSceneStart: return PendingStartScene::create();
         case kSceneBattle: return PendingScene<kSceneBattle>::create();
+        // Programs built without the screens (the frame's and the battle's own tests) still go home.
         case kSceneHall: return PendingScene<kSceneHall>::create();
         case kScenePet: return PendingScene<kScenePet>::create();
         case kSceneShop: return PendingScene<kSceneShop>::create();
@@ -41,7 +35,6 @@ engine::Scene* createScene(SceneID id) {
         case kSceneChar: return PendingScene<kSceneChar>::create();
         case kSceneCheck: return PendingScene<kSceneCheck>::create();
         case kSceneHonnor: return PendingScene<kSceneHonnor>::create();
-        case kSceneLogin: return PendingScene<kSceneLogin>::create();
         case kSceneReadybattle: return PendingScene<kSceneReadybattle>::create();
         default: break;  // no scene, or a screen that registers its own
     }

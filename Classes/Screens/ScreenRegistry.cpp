@@ -1,6 +1,13 @@
 #include "ScreenRegistry.h"
 
+#include "FirstScene.h"
+#include "LoginScene.h"
 #include "SceneFactory.h"
+#include "StartScene.h"
 
 // One line per screen: setSceneCreator(kSceneX, [] () -> engine::Scene* { return XScene::create(); });
-void registerScreens() {}
+void registerScreens() {
+    setSceneCreator(kSceneStart, []() -> engine::Scene* { return StartScene::create(); });
+    setSceneCreator(kSceneHall, []() -> engine::Scene* { return FirstScene::create(); });
+    setSceneCreator(kSceneLogin, []() -> engine::Scene* { return LoginScene::create(); });
+}

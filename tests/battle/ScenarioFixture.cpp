@@ -3,13 +3,11 @@
 #include "EnemyObj.h"
 #include "JavaBridge.h"
 #include "ResourceManager.h"
-#include "SaveFileSet.h"
 #include "TimeManager.h"
 #include "TouchLayer.h"
 #include "TowerObj.h"
 #include "UiLayer.h"
 #include "UserInfo.h"
-#include "XmlFile.h"
 #include "engine/base/Array.h"
 #include "engine/label/LabelAtlas.h"
 #include "engine/label/LabelTTF.h"
@@ -20,8 +18,6 @@
 namespace {
 
 constexpr int64_t kClockBase = 1700000000;
-
-std::string savePath(const std::string& dir, const char* file) { return dir + "/" + file; }
 
 }  // namespace
 
@@ -112,29 +108,6 @@ int Scenario::flyIntoDeath(int limit) {
 int Scenario::ticksBetween(int from, int to) const {
     return static_cast<int>(std::count_if(tickFrames.begin(), tickFrames.end(),
                                           [&](int f) { return f > from && f <= to; }));
-}
-
-int Scenario::savedNumber(const char* key) const {
-    XmlFile file;
-    if (!file.readXmlFile(savePath(saves.path(), "user.xml"))) return -1;
-    return file.getIntegerForKey(key, -1);
-}
-
-std::vector<std::string> Scenario::saveFiles() const {
-    std::vector<std::string> bytes;
-    for (const char* name : {"user.xml", "user.xml.crypto", "user.xml.crypto.md5"}) {
-        std::string content;
-        SaveFileSet::readWhole(savePath(saves.path(), name), content);
-        bytes.push_back(content);
-    }
-    return bytes;
-}
-
-bool Scenario::saveFilesAgree() const {
-    SaveFileSet files(savePath(saves.path(), "user.xml"), savePath(saves.path(), "user.xml.crypto"));
-    std::string plain, deciphered;
-    return files.check() == SaveFileSet::State::Valid && files.decipherCopy(deciphered) &&
-           SaveFileSet::readWhole(files.plainPath(), plain) && plain == deciphered;
 }
 
 bool Scenario::showsImage(const engine::Node* node, const std::string& key) {

@@ -9,6 +9,7 @@
 
 #include "AudioRecorder.h"
 #include "BattleEndFixture.h"
+#include "SaveFiles.h"
 
 namespace engine {
 class Node;
@@ -60,11 +61,11 @@ protected:
     int ticksBetween(int from, int to) const;
 
     // The player file as it is on disk.
-    int savedNumber(const char* key) const;
+    int savedNumber(const char* key) const { return testsupport::savedNumber(saves.path(), key); }
     // The bytes of the plain file, its enciphered copy and the copy's sidecar.
-    std::vector<std::string> saveFiles() const;
+    std::vector<std::string> saveFiles() const { return testsupport::saveFiles(saves.path()); }
     // The copy deciphers to the plain file and its sidecar matches it.
-    bool saveFilesAgree() const;
+    bool saveFilesAgree() const { return testsupport::saveFilesAgree(saves.path()); }
 
     // Whether the node is a sprite showing the image of the key.
     static bool showsImage(const engine::Node* node, const std::string& key);

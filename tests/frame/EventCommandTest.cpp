@@ -23,6 +23,7 @@ protected:
         AppFixture::SetUp();
         ASSERT_TRUE(launch());
         ASSERT_GT(runUntilScene(kSceneHall), 0);
+        runFrames(12);  // the hall clears its alert layer 0.2 s after it is built
     }
     BaseScene* scene() { return dynamic_cast<BaseScene*>(SceneManager::getCurrentScene()); }
     engine::Layer* alerts() { return scene()->getAlertLayer(); }

@@ -26,10 +26,10 @@ bool GameApp::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     engine::GLView* view = engine::GLView::sharedOpenGLView();
     director->setOpenGLView(view);
-    view->setDesignResolutionSize(480, 800, engine::ResolutionPolicy::ShowAll);
-    ResourceManager::GetInstance()->setImageType(kImageTypeAndroid);
     SCREEN_WIDTH = 480;
     SCREEN_HIGH = 800;
+    view->setDesignResolutionSize(SCREEN_WIDTH, SCREEN_HIGH, engine::ResolutionPolicy::ShowAll);
+    ResourceManager::GetInstance()->setImageType(kImageTypeAndroid);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 56);
     director->setProjection(engine::Projection::TwoD);

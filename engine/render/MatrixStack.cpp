@@ -6,7 +6,8 @@ namespace engine::matrix {
 
 namespace {
 
-Mat4 projectionMatrix = Mat4::orthographic(0, 480, 0, 800, -1024, 1024);
+// Every frame sets the projection from the view's design size, which the game chooses.
+Mat4 projectionMatrix = Mat4::identity();
 std::vector<Mat4> stack{Mat4::identity()};
 
 }  // namespace

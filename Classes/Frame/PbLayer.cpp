@@ -132,11 +132,14 @@ void PbLayer::createBtnSS(Node* parent, const Vec2& point) {
     addShinyStars(layer, 90);
 }
 
-void PbLayer::createChuzhanList(Node* parent, bool raised, Ref* target, SEL_CallFuncO selector) {
-    UserInfo* user = UserInfo::GetInstance();
-    const bool sevenCells = user->heroOwned[1] != 0 || user->heroOwned[2] != 0;  // hero 2 or hero 3
-    buildStrip(parent,
-               {sevenCells ? 7 : 5, true, Size(static_cast<float>(SCREEN_WIDTH) - 142.5f, 112), Vec2(-150, -44.149f),
+int PbLayer::chuzhanListCells() {
+    const UserInfo* user = UserInfo::GetInstance();
+    return user->heroOwned[1] > 0 || user->heroOwned[2] > 0 ? 7 : 5;
+}
+
+scrollViewLayer* PbLayer::createChuzhanList(Node* parent, bool raised, Ref* target, SEL_CallFuncO selector) {
+    return buildStrip(parent,
+               {chuzhanListCells(), true, Size(static_cast<float>(SCREEN_WIDTH) - 142.5f, 112), Vec2(-150, -44.149f),
                 Vec2(halfW(), halfH() + (raised ? 191.59f : 129.115f))},
                target, selector);
 }
@@ -146,7 +149,7 @@ void PbLayer::createChuzhanList_fuhuo(Node* parent, const Vec2& point, Ref* targ
                target, selector);
 }
 
-void PbLayer::buildStrip(Node* parent, const StripLayout& layout, Ref* target, SEL_CallFuncO selector) {
+scrollViewLayer* PbLayer::buildStrip(Node* parent, const StripLayout& layout, Ref* target, SEL_CallFuncO selector) {
     if (m_chuzhanListSelected) {
         m_chuzhanListSelected->removeAllObjects();
         m_chuzhanListSelected->release();
@@ -204,6 +207,7 @@ void PbLayer::buildStrip(Node* parent, const StripLayout& layout, Ref* target, S
     container->addChild(strip, 2);
     container->setPosition(layout.place);
     parent->addChild(container, 5);
+    return strip;
 }
 
 void PbLayer::chuzhanListSelected(int position) {

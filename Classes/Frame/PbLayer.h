@@ -4,6 +4,7 @@
 #include "engine/base/Selectors.h"
 
 class BaseLayer;
+class scrollViewLayer;
 namespace engine {
 class Dictionary;
 class Node;
@@ -20,9 +21,11 @@ public:
     static void createBtnS(engine::Node* parent, const engine::Vec2& point);
     static void createBtnSS(engine::Node* parent, const engine::Vec2& point);
     // The strip of the line-up's heroes under the top bar, higher when raised; taps reach the
-    // target as point dictionaries.
-    static void createChuzhanList(engine::Node* parent, bool raised, engine::Ref* target,
-                                  engine::SEL_CallFuncO selector);
+    // target as point dictionaries. Returns the strip's scroll view (owned by the parent).
+    static scrollViewLayer* createChuzhanList(engine::Node* parent, bool raised, engine::Ref* target,
+                                              engine::SEL_CallFuncO selector);
+    // The cells of the screens' strip: 7 while hero 2 or hero 3 is owned, else 5.
+    static int chuzhanListCells();
     // The same strip, always seven cells, in the battle's revive box at `point`.
     static void createChuzhanList_fuhuo(engine::Node* parent, const engine::Vec2& point, engine::Ref* target,
                                         engine::SEL_CallFuncO selector);
@@ -34,6 +37,6 @@ public:
 
 private:
     struct StripLayout;
-    static void buildStrip(engine::Node* parent, const StripLayout& layout, engine::Ref* target,
+    static scrollViewLayer* buildStrip(engine::Node* parent, const StripLayout& layout, engine::Ref* target,
                            engine::SEL_CallFuncO selector);
 };

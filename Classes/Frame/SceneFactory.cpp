@@ -32,7 +32,6 @@ engine::Scene* createScene(SceneID id) {
         case kScenePet: return PendingScene<kScenePet>::create();
         case kSceneShop: return PendingScene<kSceneShop>::create();
         case kSceneUserinfo: return PendingScene<kSceneUserinfo>::create();
-        case kSceneChar: return PendingScene<kSceneChar>::create();
         case kSceneCheck: return PendingScene<kSceneCheck>::create();
         case kSceneHonnor: return PendingScene<kSceneHonnor>::create();
         case kSceneReadybattle: return PendingScene<kSceneReadybattle>::create();

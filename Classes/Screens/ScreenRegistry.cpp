@@ -1,5 +1,6 @@
 #include "ScreenRegistry.h"
 
+#include "CharScene.h"
 #include "FirstScene.h"
 #include "LoginScene.h"
 #include "SceneFactory.h"
@@ -10,4 +11,5 @@ void registerScreens() {
     setSceneCreator(kSceneStart, []() -> engine::Scene* { return StartScene::create(); });
     setSceneCreator(kSceneHall, []() -> engine::Scene* { return FirstScene::create(); });
     setSceneCreator(kSceneLogin, []() -> engine::Scene* { return LoginScene::create(); });
+    setSceneCreator(kSceneChar, []() -> engine::Scene* { return CharScene::create(); });
 }

@@ -8,6 +8,8 @@
 #include "FrameRunner.h"
 #include "GLTestContext.h"
 #include "ImageManager.h"
+#include "PendingScenes.h"
+#include "SceneFactory.h"
 #include "ResourceManager.h"
 #include "ShaderManager.h"
 #include "engine/base/Director.h"
@@ -20,6 +22,9 @@ class UiKitFixture : public testsupport::GLTest<480, 800> {
 protected:
     void SetUp() override {
         GLTest::SetUp();
+        // The frame runs here without the screens: each screen's id gets its stand-in back.
+        standIns<kSceneHall, kScenePet, kSceneShop, kSceneUserinfo, kSceneChar, kSceneHonnor, kSceneLogin,
+                 kSceneReadybattle>();
         savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({GAME_BINARY_DIR "/assets/pack/"});
         ResourceManager::GetInstance()->setImageType(kImageTypeAndroid);
@@ -34,6 +39,10 @@ protected:
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::FileUtils::getInstance()->setSearchPaths(savedPaths);
         GLTest::TearDown();
+    }
+    template <SceneID... ids>
+    static void standIns() {
+        (setSceneCreator(ids, []() -> engine::Scene* { return PendingScene<ids>::create(); }), ...);
     }
     static std::string image(const std::string& key) { return ResourceManager::GetInstance()->getLocalImageString(key); }
     // Seconds of frames at 1/56 s, rounded up.

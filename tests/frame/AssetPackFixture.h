@@ -2,6 +2,7 @@
 // The built asset pack and its manifest, read once for the asset tests.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "Manifest.h"
@@ -9,6 +10,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/render/Image.h"
 
 class AssetPackFixture : public ::testing::Test {
 protected:
@@ -39,5 +41,26 @@ protected:
 
     static std::string imageFile(const std::string& key) {
         return imageTable() ? imageTable()->valueForKey(key)->getString() : std::string();
+    }
+
+    // The pixels of an image key, or of a frame ("crab_1_0000.png") cut from its sheet;
+    // false when the pack has neither.
+    static bool picture(const std::string& name, engine::Image& image) {
+        if (!imageFile(name).empty()) return image.initWithImageFile(packPath(imageFile(name)));
+        for (const assets::Sheet& sheet : manifest().sheets) {
+            engine::Dictionary* root = engine::Dictionary::createWithContentsOfFile(packPath(sheet.plist));
+            engine::Dictionary* frames = root ? root->dictionaryForKey("frames") : nullptr;
+            engine::Dictionary* entry = frames ? frames->dictionaryForKey(name) : nullptr;
+            if (!entry) continue;
+            int x = 0, y = 0, w = 0, h = 0;
+            std::sscanf(entry->valueForKey("frame")->getString().c_str(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h);
+            engine::Image texture;
+            texture.initWithImageFile(packPath(sheet.texture()));
+            std::string cut;
+            for (int row = y; row < y + h; ++row)
+                cut.append(reinterpret_cast<const char*>(texture.pixelAt(x, row)), std::size_t(w) * 4);
+            return image.initWithRawData(reinterpret_cast<const unsigned char*>(cut.data()), w, h);
+        }
+        return false;
     }
 };

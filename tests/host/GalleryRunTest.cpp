@@ -20,16 +20,16 @@ TEST(GalleryRun, TheCustomProgramsStillDrawAfterTheContextIsRecreated) {
     EXPECT_EQ(run.state["scene"].asString(), "gallery");
     engine::Image avatar;
     ASSERT_TRUE(avatar.initWithImageFile(GAME_BINARY_DIR "/assets/pack/honnor_av_2.png"));
-    const unsigned char* plain = avatar.pixelAt(10, 10);
+    const unsigned char* plain = avatar.pixelAt(40, 40);
     for (const char* name : {"before.png", "after.png"}) {
         engine::Image shot;
         ASSERT_TRUE(shot.initWithImageFile(dir.file(name))) << name;
         // The highlighted avatar (80 × 80 centred on (150, 330)): its colours doubled.
-        const unsigned char* bright = shot.pixelAt(150 - 40 + 10, 800 - (330 + 40 - 10));
+        const unsigned char* bright = shot.pixelAt(150, 800 - 330);
         for (int channel = 0; channel < 3; ++channel)
             EXPECT_NEAR(bright[channel], std::min(255, 2 * plain[channel]), 3) << name << " channel " << channel;
         // The grey one, centred on (240, 330).
-        const unsigned char* grey = shot.pixelAt(240 - 40 + 10, 800 - (330 + 40 - 10));
+        const unsigned char* grey = shot.pixelAt(240, 800 - 330);
         EXPECT_NEAR(grey[0], grey[1], 1) << name;
         EXPECT_NEAR(grey[1], grey[2], 1) << name;
     }

@@ -2,6 +2,8 @@
 // hall's sheets, then the hall with the menu music.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "GameRun.h"
 #include "TempDir.h"
 #include "engine/render/Image.h"
@@ -42,15 +44,17 @@ TEST(GameStart, TheBarFillsFromTheLeftWhileTheSheetsLoad) {
     // The pack's two hall sheets: the first is in at frame 9, the second at frame 12.
     const GameRun run = runProgram(dir, "--frames 20 --screenshot 10:" + dir.file("half.png"));
     ASSERT_EQ(run.code, 0) << run.errors;
-    engine::Image shot;
+    engine::Image shot, backdrop;
     ASSERT_TRUE(shot.initWithImageFile(dir.file("half.png")));
-    auto same = [&shot](int x1, int y1, int x2, int y2) {
-        const unsigned char *a = shot.pixelAt(x1, y1), *b = shot.pixelAt(x2, y2);
-        return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+    ASSERT_TRUE(backdrop.initWithImageFile(GAME_BINARY_DIR "/assets/pack/Floading.png"));
+    // Where the bar is empty the loading picture shows as it is.
+    auto backdropShows = [&](int x, int y) {
+        const unsigned char *a = shot.pixelAt(x, y), *b = backdrop.pixelAt(x, y);
+        return std::abs(a[0] - b[0]) <= 2 && std::abs(a[1] - b[1]) <= 2 && std::abs(a[2] - b[2]) <= 2;
     };
     const int barRow = 800 - 254;  // the bar's centre line, counted from the top
-    EXPECT_FALSE(same(100, barRow, 100, 700)) << "the left half of the bar shows";
-    EXPECT_TRUE(same(370, barRow, 370, 700)) << "the right half is still empty";
+    EXPECT_FALSE(backdropShows(100, barRow)) << "the left half of the bar shows";
+    EXPECT_TRUE(backdropShows(370, barRow)) << "the right half is still empty";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// assetpack: draws the placeholder asset pack from the manifest.
+// assetpack: draws the asset pack from the manifest and the tables beside it.
 //   assetpack <manifest> <output folder>
-// Pictures and digit strips become PNG files, sheets a packed PNG with its frame plist, and
-// sounds short tones through sox (mp3 through lame). Every placeholder shows its own name.
+// Pictures and digit strips become PNG files drawn by their families' drawers, sheets a
+// packed PNG with its frame plist, and sounds short tones through sox (mp3 through lame).
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
+#include "Artist.h"
+#include "ContactSheet.h"
 #include "Manifest.h"
 #include "engine/platform/FileUtils.h"
 
@@ -21,28 +22,31 @@ extern char** environ;
 
 namespace {
 
-using assets::Canvas;
+using assets::Artist;
+using assets::Painter;
 
 std::string stem(const std::string& file) {
     const auto dot = file.find_last_of('.');
     return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
-bool drawPicture(const assets::Picture& picture, const std::string& out) {
-    const std::string& name = picture.key.empty() ? stem(picture.file) : picture.key;
-    Canvas canvas(picture.width, picture.height);
-    canvas.box(0, 0, picture.width, picture.height, assets::colourFor(name));
-    canvas.text(name, 2, 2, picture.width - 4, picture.height - 4, 24);
-    return canvas.savePng(out + picture.file);
+bool drawPicture(const Artist& artist, const assets::Picture& picture, const std::string& out) {
+    Painter painter(picture.width, picture.height);
+    artist.draw(painter, picture.key.empty() ? picture.file : picture.key);
+    return painter.save(out + picture.file);
 }
 
-bool drawDigits(const assets::DigitStrip& strip, const std::string& out) {
-    const int count = strip.glyphCount();
-    Canvas canvas(strip.glyphWidth * count, strip.glyphHeight);
-    for (int i = 0; i < count; ++i)
-        canvas.text(std::string(1, char(strip.first + i)), i * strip.glyphWidth, 0, strip.glyphWidth,
-                    strip.glyphHeight, float(strip.glyphHeight));
-    return canvas.savePng(out + strip.file);
+bool drawDigits(const Artist& artist, const assets::DigitStrip& strip, const std::string& out) {
+    Painter painter(strip.glyphWidth * strip.glyphCount(), strip.glyphHeight);
+    artist.drawStrip(painter, strip);
+    return painter.save(out + strip.file);
+}
+
+// How many frames of the sheet belong to the frame's strip.
+int stripLength(const assets::Sheet& sheet, const std::string& strip) {
+    int count = 0;
+    for (const assets::Frame& frame : sheet.frames) count += assets::frameOf(frame.name).strip == strip;
+    return count;
 }
 
 struct Placed {
@@ -62,7 +66,7 @@ std::string escapeXml(const std::string& text) {
 }
 
 // Rows left to right, a pixel apart so that filtering never mixes neighbours.
-bool packSheet(const assets::Sheet& sheet, const std::string& out) {
+bool packSheet(const Artist& artist, const assets::Sheet& sheet, const std::string& out) {
     int rowLimit = 1024;
     for (const assets::Frame& frame : sheet.frames) rowLimit = std::max(rowLimit, frame.width);
     std::vector<Placed> placed;
@@ -76,14 +80,16 @@ bool packSheet(const assets::Sheet& sheet, const std::string& out) {
     }
     const int height = std::max(1, y + rowHeight);
 
-    Canvas canvas(width, height);
+    Painter canvas(width, height);
     std::ostringstream plist;
     plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
           << "  <key>frames</key>\n  <dict>\n";
     for (const Placed& p : placed) {
         const assets::Frame& f = *p.frame;
-        canvas.box(p.x, p.y, f.width, f.height, assets::colourFor(f.name));
-        canvas.text(stem(f.name), p.x + 2, p.y + 2, f.width - 4, f.height - 4, 20);
+        Painter picture(f.width, f.height);
+        artist.draw(picture, f.name, stripLength(sheet, assets::frameOf(f.name).strip));
+        cairo_set_source_surface(canvas.cr(), picture.surface(), p.x, p.y);
+        cairo_paint(canvas.cr());
         plist << "    <key>" << escapeXml(f.name) << "</key>\n    <dict>\n"
               << "      <key>frame</key><string>{{" << p.x << "," << p.y << "},{" << f.width << ","
               << f.height << "}}</string>\n"
@@ -98,7 +104,7 @@ bool packSheet(const assets::Sheet& sheet, const std::string& out) {
           << "  </dict>\n</dict>\n</plist>\n";
     std::ofstream file(out + sheet.plist, std::ios::binary);
     file << plist.str();
-    return canvas.savePng(out + sheet.texture()) && bool(file.flush());
+    return canvas.save(out + sheet.texture()) && bool(file.flush());
 }
 
 // Runs a program without a shell; true when it exits with 0.
@@ -121,7 +127,7 @@ bool makeSound(const assets::Sound& sound, const std::string& out) {
     const std::string seconds = std::to_string(sound.seconds), hz = std::to_string(sound.hz);
     const bool mp3 = endsWith(sound.file, ".mp3");
     const std::string wav = mp3 ? out + stem(sound.file) + ".tmp.wav" : out + sound.file;
-    std::vector<std::string> sox = {"sox", "-n", "-r", "22050", "-c", "1", "-b", "16", wav, "synth", seconds, "sine", hz};
+    std::vector<std::string> sox = {"sox", "-R", "-n", "-r", "22050", "-c", "1", "-b", "16", wav, "synth", seconds, "sine", hz};
     if (sound.music)
         sox.insert(sox.end(), {"sine", std::to_string(sound.hz * 3 / 2), "remix", "1-2", "tremolo", "2", "60"});
     else
@@ -137,16 +143,29 @@ bool makeSound(const assets::Sound& sound, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: assetpack <manifest> <output folder>\n";
+    const bool contactSheet = argc >= 3 && std::string(argv[1]) == "--sheet";
+    if (argc != 3 && !(contactSheet && argc == 4)) {
+        std::cerr << "usage: assetpack <manifest> <output folder>\n"
+                     "       assetpack --sheet <file.png> [<manifest>]\n";
         return 2;
     }
+    const std::string manifestPath = contactSheet ? (argc == 4 ? argv[3] : ASSETPACK_MANIFEST) : argv[1];
     bool read = false;
-    const std::string text = engine::FileUtils::getInstance()->getFileData(argv[1], &read);
+    const std::string text = engine::FileUtils::getInstance()->getFileData(manifestPath, &read);
     assets::Manifest manifest;
     std::string error;
     if (!read || !assets::parseManifest(text, manifest, error)) {
-        std::cerr << "assetpack: " << (error.empty() ? std::string("cannot read ") + argv[1] : error) << "\n";
+        std::cerr << "assetpack: " << (error.empty() ? "cannot read " + manifestPath : error) << "\n";
+        return 1;
+    }
+    Artist artist;
+    if (!artist.load(manifestPath.substr(0, manifestPath.find_last_of('/') + 1), error)) {
+        std::cerr << "assetpack: " << error << "\n";
+        return 1;
+    }
+    if (contactSheet) {
+        if (assets::drawContactSheet(manifest, artist, argv[2])) return 0;
+        std::cerr << "assetpack: cannot make " << argv[2] << "\n";
         return 1;
     }
     std::string out = argv[2];
@@ -157,9 +176,9 @@ int main(int argc, char** argv) {
         return ok;
     };
     bool ok = true;
-    for (const auto& picture : manifest.pictures) ok &= check(drawPicture(picture, out), picture.file);
-    for (const auto& strip : manifest.digits) ok &= check(drawDigits(strip, out), strip.file);
-    for (const auto& sheet : manifest.sheets) ok &= check(packSheet(sheet, out), sheet.plist);
+    for (const auto& picture : manifest.pictures) ok &= check(drawPicture(artist, picture, out), picture.file);
+    for (const auto& strip : manifest.digits) ok &= check(drawDigits(artist, strip, out), strip.file);
+    for (const auto& sheet : manifest.sheets) ok &= check(packSheet(artist, sheet, out), sheet.plist);
     for (const auto& sound : manifest.sounds) ok &= check(makeSound(sound, out), sound.file);
     return ok ? 0 : 1;
 }

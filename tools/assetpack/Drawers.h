@@ -1,0 +1,33 @@
+#pragma once
+// The family drawers: each draws one family of pictures, filling the whole picture it is
+// given (transparent where the shape is not).
+#include <string>
+#include <vector>
+
+#include "Painter.h"
+#include "Subject.h"
+
+namespace assets {
+
+using Drawer = void (*)(Painter&, const Subject&);
+
+// The drawer of a family; null for a family nobody draws.
+Drawer drawerFor(const std::string& family);
+std::vector<std::string> familyNames();
+
+// Scenery and frames.
+void drawBackground(Painter&, const Subject&);
+void drawPanel(Painter&, const Subject&);
+void drawPage(Painter&, const Subject&);
+void drawTitle(Painter&, const Subject&);
+void drawSlot(Painter&, const Subject&);
+void drawBar(Painter&, const Subject&);
+void drawPiece(Painter&, const Subject&);
+// Controls.
+void drawButton(Painter&, const Subject&);
+void drawTab(Painter&, const Subject&);
+void drawIcon(Painter&, const Subject&);
+void drawGlyph(Painter&, const Subject&);
+void drawDigits(Painter&, const Subject&);
+
+}  // namespace assets

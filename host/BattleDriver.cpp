@@ -10,7 +10,6 @@
 #include "ScreenSize.h"
 #include "StateReport.h"
 #include "StoneObj.h"
-#include "TimeManager.h"
 #include "TouchLayer.h"
 #include "TowerObj.h"
 #include "UiLayer.h"
@@ -21,7 +20,6 @@
 #include "engine/platform/GLView.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace host {
 
@@ -36,19 +34,17 @@ constexpr float kStoneThreat = 1e7f;
 constexpr float kFingerStep = 12;  // points a frame; the hero moves 1.8 times as far
 constexpr float kFingerY = 120;
 
-class BattleDriver : public engine::Ref {
+class BattleBot : public engine::Ref {
 public:
-    BattleDriver(bool bot, std::optional<long> seed) : bot_(bot), seed_(seed) {}
-
     void update(float) {
-        SceneManager* scenes = SceneManager::GetInstance();
-        if (!entered_ && scenes->resourcesLoaded && SceneManager::getCurrentSceneId() == kSceneHall) {
-            entered_ = true;
-            if (seed_) srand48(*seed_);
-            scenes->goToScene(kSceneBattle);
-            return;
+        BattleScene* scene = SceneManager::getBattleScene();
+        if (scene != battle_) {
+            // A new battle: no finger is down in it yet.
+            battle_ = scene;
+            down_ = false;
+            okTapped_ = false;
         }
-        if (bot_) steer();
+        if (scene) steer(scene);
     }
 
 private:
@@ -94,10 +90,9 @@ private:
         return best + 1;
     }
 
-    void steer() {
-        BattleScene* scene = SceneManager::getBattleScene();
-        TowerObj* hero = scene && scene->myLayer() ? scene->myLayer()->hero() : nullptr;
-        TouchLayer* touch = scene ? scene->touchLayer() : nullptr;
+    void steer(BattleScene* scene) {
+        TowerObj* hero = scene->myLayer() ? scene->myLayer()->hero() : nullptr;
+        TouchLayer* touch = scene->touchLayer();
         if (!hero || !touch->isControlOn()) return;
         engine::GLView* view = Director::getInstance()->getOpenGLView();
         if (scene->myLayer()->isFirstOpen()) {
@@ -138,9 +133,7 @@ private:
         view->handleTouch(Phase::Ended, touchId_, at);
     }
 
-    bool bot_;
-    std::optional<long> seed_;
-    bool entered_ = false;
+    BattleScene* battle_ = nullptr;  // compared only, never used
     bool down_ = false;
     bool okTapped_ = false;
     int touchId_ = 0;
@@ -180,20 +173,12 @@ Json::Value battleState() {
 
 }  // namespace
 
-void addBattleDriver(bool headless, bool bot, std::optional<long> seed) {
-    if (headless) {
-        TimeManager::GetInstance()->setClock([] {
-            const uint64_t frame = Director::getInstance()->getTotalFrames();
-            return TimeManager::Instant{static_cast<int64_t>(1700000000 + frame / 56),
-                                        static_cast<int32_t>(frame % 56 * 1000000 / 56)};
-        });
-    }
-    static BattleDriver* driver = new BattleDriver(bot, seed);
-    // Just after the system's own updates, so the report's scene log sees the hall before the
-    // driver replaces it.
-    Director::getInstance()->getScheduler()->scheduleUpdateForTarget(
-        driver, schedule_selector(BattleDriver::update), engine::Scheduler::kSystemPriority + 1);
-    StateReport::shared().add("battle", battleState);
+void addBattleReport() { StateReport::shared().add("battle", battleState); }
+
+void addBattleBot() {
+    static BattleBot* bot = new BattleBot();
+    Director::getInstance()->getScheduler()->scheduleUpdateForTarget(bot, schedule_selector(BattleBot::update),
+                                                                     engine::Scheduler::kSystemPriority + 1);
 }
 
 }  // namespace host

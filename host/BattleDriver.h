@@ -1,15 +1,14 @@
 #pragma once
-#include <optional>
 
 namespace host {
 
-// --start-scene 3: once the loading screen has brought the game to the hall, the battle is
-// entered from the save. With `bot` the hero is steered by a simple policy of ours: it keeps
-// under the lane whose enemies have the fewest hit points, away from stones. Headless runs
-// read the device clock from the frame count, so a run depends only on seed, save and script.
-// The seed, when given, is set again just before the battle is entered: the launch seeds
-// lrand48 from the wall clock. Adds "battle" to the state report. Call once, before the first
-// frame.
-void addBattleDriver(bool headless, bool bot, std::optional<long> seed);
+// Adds "battle" to the state report: the running battle's figures (or "running": false).
+void addBattleReport();
+
+// --bot: the hero of every battle, however it was entered, is steered by a simple policy of
+// ours: it keeps under the lane whose enemies have the fewest hit points, away from stones
+// and a leaving boss, and reads a power-up's first-use box before it OKs it. Call once,
+// before the first frame.
+void addBattleBot();
 
 }  // namespace host

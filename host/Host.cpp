@@ -78,7 +78,6 @@ int Host::run() {
     if (!prepareFiles() || !openView()) return 1;
     Director* director = Director::getInstance();
     if (options_.headless) director->setFixedDeltaTime(1.0f / 56);
-    if (options_.seed) srand48(*options_.seed);
     if (!options_.server.empty() && library_.setServerUrl) library_.setServerUrl(options_.server);
     std::string error;
     if (!options_.noJava && !java_.start(GAME_JAVA_JAR, error))
@@ -86,6 +85,8 @@ int Host::run() {
     library_.onLoad();
     const Size frame = view_->getFrameSize();
     library_.nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    // After the launch, which seeds the draws from the wall clock.
+    if (options_.seed) srand48(*options_.seed);
 
     while (!director->isEnded() && (!options_.frames || frame_ < *options_.frames)) {
         if (window_ && !pumpWindowEvents()) break;

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "SceneStart.h"
+
 namespace host {
 
 namespace {
@@ -42,6 +44,14 @@ bool setServerUrl(std::string& field, const std::string& value) {
     return true;
 }
 
+// "demo" or "gallery" (the host's own), or the number of a scene the game can start in.
+bool setStartScene(HostOptions& options, const std::string& value) {
+    std::optional<long> id;
+    if (value != "demo" && value != "gallery" && !(parseLong(value, 0, id) && isStartScene(*id))) return false;
+    options.startScene = value;
+    return true;
+}
+
 }  // namespace
 
 const std::vector<OptionSpec>& optionTable() {
@@ -55,7 +65,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--state", "FILE", [](HostOptions& o, const std::string& v) { return setText(o.state, v); }},
         {"--screenshot", "FRAME:FILE", addScreenshot},
         {"--server", "URL", [](HostOptions& o, const std::string& v) { return setServerUrl(o.server, v); }},
-        {"--start-scene", "NAME", [](HostOptions& o, const std::string& v) { return (v == "demo" || v == "gallery" || v == "3") && setText(o.startScene, v); }},
+        {"--start-scene", "NAME", setStartScene},
         {"--bot", nullptr, [](HostOptions& o, const std::string&) { return o.bot = true; }},
         {"--no-java", nullptr, [](HostOptions& o, const std::string&) { return o.noJava = true; }},
     };

@@ -12,10 +12,10 @@ struct HostOptions {
     std::string script;          // scripted input
     std::string assets;          // assets root
     std::string dataDir;         // writable directory
-    std::optional<long> seed;    // seeds lrand48 before the first scene
+    std::optional<long> seed;    // seeds lrand48 once the launch has seeded it
     std::string state;           // JSON report written at the end
-    std::string startScene;      // "demo", "gallery": the host's own; "3": the game, into the battle
-    bool bot = false;            // the battle's hero steered by the host's policy; "gallery": the UI kit's widgets
+    std::string startScene;      // "demo", "gallery": the host's own; a number: the game, into that scene
+    bool bot = false;            // every battle's hero steered by the host's policy
     struct Screenshot {
         long frame;
         std::string file;

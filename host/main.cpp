@@ -2,12 +2,14 @@
 #include <string>
 
 #include "BattleDriver.h"
+#include "DeviceClock.h"
 #include "GameLibrary.h"
 #include "Host.h"
 #include "HostOptions.h"
 #include "InputScript.h"
 #include "PlayerReport.h"
 #include "RunReport.h"
+#include "SceneStart.h"
 #include "engine/base/Log.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +26,12 @@ int main(int argc, char** argv) {
     }
     host::addPlayerReport();
     host::addRunReport();
-    if (options.startScene == "3") host::addBattleDriver(options.headless, options.bot, options.seed);
+    host::addBattleReport();
+    if (options.headless) host::runDeviceClockOnFrames();
+    if (options.bot) host::addBattleBot();
+    const bool ownScene = options.startScene == "demo" || options.startScene == "gallery";
+    if (!options.startScene.empty() && !ownScene)
+        host::addSceneStart(static_cast<SceneID>(std::stol(options.startScene)));
     host::Host game(options, std::move(script),
                     options.startScene == "demo"      ? host::demoLibrary()
                     : options.startScene == "gallery" ? host::galleryLibrary()

@@ -3,9 +3,12 @@
 // fixed step. Prints frames per second and the pool sizes after the first minute and at the end.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "BattleDriver.h"
+#include "DeviceClock.h"
+#include "SceneStart.h"
 #include "BattleScene.h"
 #include "ConfigManager.h"
 #include "ImageManager.h"
@@ -63,7 +66,11 @@ int main() {
     registerScreens();
     SceneManager::GetInstance()->resourcesLoaded = true;
     SceneManager::GetInstance()->goToScene(kSceneHall);
-    host::addBattleDriver(true, true, 1);
+    host::addBattleReport();
+    host::runDeviceClockOnFrames();
+    host::addBattleBot();
+    host::addSceneStart(kSceneBattle);
+    srand48(1);
     while (SceneManager::getCurrentSceneId() != kSceneBattle) director->mainLoop();
 
     int atMinute = 0;

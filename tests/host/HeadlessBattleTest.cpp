@@ -9,7 +9,9 @@
 
 namespace {
 
+using testsupport::readFile;
 using testsupport::TempDir;
+using testsupport::writeFile;
 
 TEST(HeadlessBattle, TheBotFliesAndFightsAndTheReportShowsTheRun) {
     TempDir dir;
@@ -38,14 +40,19 @@ TEST(HeadlessBattle, TheBotFliesAndFightsAndTheReportShowsTheRun) {
     EXPECT_TRUE(battleMusic);
 }
 
+// The seed, the save, the script and the frames fix everything the report shows, to the byte:
+// the draws, the device clock, the sounds and the frames they came in.
 TEST(HeadlessBattle, TheSameSeedAndSaveGiveTheSameRun) {
     TempDir first, second;
-    const GameRun a = runProgram(first, "--start-scene 3 --bot --seed 11 --frames 2600");
-    const GameRun b = runProgram(second, "--start-scene 3 --bot --seed 11 --frames 2600");
+    const std::string script = "pause.txt";
+    for (const TempDir* dir : {&first, &second}) writeFile(dir->file(script), "900 tap 435 41.65\n1000 tap 240 524.95\n");
+    const GameRun a = runProgram(first, "--start-scene 3 --bot --seed 11 --frames 2600 --script " + first.file(script));
+    const GameRun b = runProgram(second, "--start-scene 3 --bot --seed 11 --frames 2600 --script " + second.file(script));
     ASSERT_EQ(a.code, 0) << a.errors;
     ASSERT_EQ(b.code, 0) << b.errors;
     EXPECT_GT(a.state["battle"]["waves"].asInt(), 15);
     EXPECT_EQ(a.state["battle"], b.state["battle"]);
+    EXPECT_EQ(readFile(first.file("s.json")), readFile(second.file("s.json")));
 }
 
 // The whole road of a short run: into the battle, the pause button, home from the pause

@@ -36,12 +36,25 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_TRUE(options.noJava);
 }
 
+TEST(HostOptions, StartsInTheHostsOwnScenesOrAnyGameSceneReachedFromTheHall) {
+    for (const char* scene : {"demo", "gallery", "3", "5", "6", "7", "8", "9", "11", "13"}) {
+        HostOptions options;
+        std::string error;
+        EXPECT_TRUE(parse({"--start-scene", scene}, options, error)) << scene << ": " << error;
+        EXPECT_EQ(options.startScene, scene);
+    }
+}
+
 TEST(HostOptions, RefusesMalformedCommandLinesWithOneLine) {
     const std::vector<std::vector<const char*>> bad = {
         {"--window"}, {"headless"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "5x"},
         {"--frames", ""}, {"--seed", "1.5"}, {"--seed", "99999999999999999999999"}, {"--state", ""},
         {"--screenshot", "out.png"}, {"--screenshot", "-1:out.png"}, {"--screenshot", "5:"}, {"--screenshot", ":x.png"},
         {"--server", ""}, {"--server", "ftp://x/"}, {"--server", "127.0.0.1:80"}, {"--server", "http://"},
+        // Scenes the game has but cannot start in, ids of no scene, and no number at all.
+        {"--start-scene", "1"}, {"--start-scene", "2"}, {"--start-scene", "4"}, {"--start-scene", "10"},
+        {"--start-scene", "12"}, {"--start-scene", "14"}, {"--start-scene", "-3"}, {"--start-scene", "3x"},
+        {"--start-scene", ""}, {"--start-scene", "battle"},
     };
     for (const auto& args : bad) {
         HostOptions options;

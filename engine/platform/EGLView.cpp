@@ -15,14 +15,20 @@ EGLView* EGLView::create(int frameWidth, int frameHeight) {
         return nullptr;
     }
     view->setFrameSize(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    reloadRenderObjects();
     view->autorelease();
     return view;
+}
+
+EGLView::~EGLView() {
+    if (context_.isValid()) end();
 }
 
 void EGLView::beginFrame() { beginGLFrame(*this); }
 
 void EGLView::swapBuffers() {
     endGLFrame();
+    context_.finishFrame();
     screenshotFailed_ = false;
     for (const std::string& path : screenshotPaths_)
         if (!saveFrame(path)) {

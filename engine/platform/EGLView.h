@@ -12,8 +12,10 @@ namespace engine {
 // frame size (Mesa's software renderer, no display needed) and can be saved as PNG files.
 class EGLView : public GLView {
 public:
-    // Null when EGL gives no context.
+    // Null when EGL gives no context. Programs and textures left by an earlier context are
+    // built again in this one.
     static EGLView* create(int frameWidth, int frameHeight);
+    ~EGLView() override;
 
     bool isOpenGLReady() const override { return context_.isValid(); }
     void makeCurrent() override { context_.makeCurrent(); }

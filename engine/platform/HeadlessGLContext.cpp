@@ -3,6 +3,7 @@
 
 #include <EGL/eglext.h>
 
+#include <GLES2/gl2.h>
 
 namespace engine {
 
@@ -14,6 +15,20 @@ EGLDisplay openSurfacelessDisplay() {
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) return EGL_NO_DISPLAY;
     return getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+}
+
+struct FenceCalls {
+    PFNEGLCREATESYNCKHRPROC create = nullptr;
+    PFNEGLCLIENTWAITSYNCKHRPROC wait = nullptr;
+    PFNEGLDESTROYSYNCKHRPROC destroy = nullptr;
+};
+
+const FenceCalls& fenceCalls() {
+    static const FenceCalls calls{
+        reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR")),
+        reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR")),
+        reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"))};
+    return calls;
 }
 
 }  // namespace
@@ -54,8 +69,26 @@ bool HeadlessGLContext::create(int width, int height) {
     return makeCurrent();
 }
 
+void HeadlessGLContext::finishFrame() {
+    if (!isValid()) return;
+    const FenceCalls& fence = fenceCalls();
+    if (!fence.create || !fence.wait || !fence.destroy) {
+        glFinish();
+        return;
+    }
+    if (lastFrame_ != EGL_NO_SYNC_KHR) {
+        fence.wait(display_, lastFrame_, EGL_SYNC_FLUSH_COMMANDS_BIT_KHR, EGL_FOREVER_KHR);
+        fence.destroy(display_, lastFrame_);
+    }
+    lastFrame_ = fence.create(display_, EGL_SYNC_FENCE_KHR, nullptr);
+    if (lastFrame_ == EGL_NO_SYNC_KHR) glFinish();  // no fence in this context: finish instead
+    else glFlush();
+}
+
 void HeadlessGLContext::destroy() {
     if (display_ == EGL_NO_DISPLAY) return;
+    if (lastFrame_ != EGL_NO_SYNC_KHR) fenceCalls().destroy(display_, lastFrame_);
+    lastFrame_ = EGL_NO_SYNC_KHR;
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
     if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);

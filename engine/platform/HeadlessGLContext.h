@@ -1,5 +1,6 @@
 #pragma once
 #include <EGL/egl.h>
+#include <EGL/eglext.h>
 
 namespace engine {
 
@@ -18,6 +19,9 @@ public:
     void destroy();
     bool isValid() const { return context_ != EGL_NO_CONTEXT; }
     bool makeCurrent();
+    // Ends a frame: waits until the driver has finished the frame before this one, so it never
+    // holds more than two frames of work (an offscreen surface has no swap to throttle it).
+    void finishFrame();
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -25,6 +29,7 @@ private:
     EGLDisplay display_ = EGL_NO_DISPLAY;
     EGLContext context_ = EGL_NO_CONTEXT;
     EGLSurface surface_ = EGL_NO_SURFACE;
+    EGLSyncKHR lastFrame_ = EGL_NO_SYNC_KHR;
     int width_ = 0, height_ = 0;
 };
 

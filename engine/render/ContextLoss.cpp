@@ -2,13 +2,15 @@
 
 #include "engine/render/GLState.h"
 #include "engine/render/MatrixStack.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/ShaderCache.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
 void forgetRenderObjects() {
     ShaderCache::forgetGLObjects();
+    quadbatch::forgetGLObjects();
     Texture2D::forgetAllGLObjects();
     gl::nextContextGeneration();
     gl::invalidateStateCache();
@@ -17,8 +19,8 @@ void forgetRenderObjects() {
 void reloadRenderObjects() {
     gl::invalidateStateCache();
     matrix::reset();
-    ShaderCache::getInstance()->reloadDefaultPrograms();
-    TextureCache::getInstance()->reloadAllTextures();
+    ShaderCache::getInstance()->reloadPrograms();
+    Texture2D::reloadAll();
 }
 
 }  // namespace engine

@@ -98,6 +98,7 @@ bool GLProgram::build(const char* vertexSource, const char* fragmentSource) {
 }
 
 bool GLProgram::rebuild() {
+    if (vertexSource_.empty() || fragmentSource_.empty()) return false;  // never built
     const std::string vs = vertexSource_, fs = fragmentSource_;
     return build(vs.c_str(), fs.c_str());
 }

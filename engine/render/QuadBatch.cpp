@@ -1,5 +1,6 @@
 #include "engine/render/QuadBatch.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/GLProgram.h"
@@ -18,7 +19,11 @@ struct Pending {
     GLProgram* program = nullptr;
     BlendFunc blend;
     std::vector<V3F_C4B_T2F_Quad> quads;
-    std::vector<GLushort> indices;
+    // The vertices stream through one buffer, orphaned before each fill so the driver never
+    // waits on a draw still reading it; the indices of the largest batch sit in another.
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    std::size_t indexedQuads = 0;
     bool flushing = false;
 };
 
@@ -27,12 +32,32 @@ Pending& pending() {
     return batch;
 }
 
-void growIndices(Pending& batch, std::size_t quadCount) {
-    for (std::size_t q = batch.indices.size() / 6; q < quadCount; ++q) {
+// GL takes offsets into the bound buffer in the pointer argument.
+const void* bufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void bindBuffers(Pending& batch) {
+    if (!batch.vertexBuffer) {
+        glGenBuffers(1, &batch.vertexBuffer);
+        glGenBuffers(1, &batch.indexBuffer);
+        batch.indexedQuads = 0;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, batch.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indexBuffer);
+    if (batch.indexedQuads >= batch.quads.size()) return;
+    // Grown in powers of two up to the limit, so a busy frame sizes it once.
+    std::size_t quadCount = std::max<std::size_t>(batch.indexedQuads, 256);
+    while (quadCount < batch.quads.size()) quadCount *= 2;
+    quadCount = std::min(quadCount, kMaxQuads);
+    std::vector<GLushort> indices;
+    indices.reserve(quadCount * 6);
+    for (std::size_t q = 0; q < quadCount; ++q) {
         const auto base = static_cast<GLushort>(q * 4);
         // tl, bl, tr and tr, bl, br: the two triangles of the strip order.
-        for (GLushort i : {0, 1, 2, 2, 1, 3}) batch.indices.push_back(static_cast<GLushort>(base + i));
+        for (GLushort i : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(base + i));
     }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    batch.indexedQuads = quadCount;
 }
 
 V3F_C4B_T2F transformed(const V3F_C4B_T2F& v, const Mat4& m) {
@@ -67,23 +92,34 @@ void flush() {
     Pending& batch = pending();
     if (batch.quads.empty() || batch.flushing) return;
     batch.flushing = true;
-    growIndices(batch, batch.quads.size());
     batch.program->use();
     batch.program->setUniformsForBuiltins(Mat4::identity());
     gl::bindTexture2D(batch.texture);
     gl::blendFunc(batch.blend);
     gl::enableVertexAttribs(kVertexAttribFlagPosColorTex);
-    const auto* base = reinterpret_cast<const unsigned char*>(batch.quads.data());
+    bindBuffers(batch);
+    const auto bytes = static_cast<GLsizeiptr>(batch.quads.size() * sizeof(V3F_C4B_T2F_Quad));
+    glBufferData(GL_ARRAY_BUFFER, bytes, batch.quads.data(), GL_STREAM_DRAW);
     const GLsizei stride = sizeof(V3F_C4B_T2F);
-    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride, base + offsetof(V3F_C4B_T2F, vertices));
-    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(V3F_C4B_T2F, colors));
-    glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(V3F_C4B_T2F, texCoords));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * 6), GL_UNSIGNED_SHORT, batch.indices.data());
+    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(V3F_C4B_T2F, vertices)));
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, bufferOffset(offsetof(V3F_C4B_T2F, colors)));
+    glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(V3F_C4B_T2F, texCoords)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+    // Other draws still hand client-side arrays to GL.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     gl::addDrawCalls();
     batch.quads.clear();
     batch.flushing = false;
 }
 
 std::size_t pendingQuads() { return pending().quads.size(); }
+
+void forgetGLObjects() {
+    Pending& batch = pending();
+    batch.quads.clear();
+    batch.vertexBuffer = batch.indexBuffer = 0;
+    batch.indexedQuads = 0;
+}
 
 }  // namespace engine::quadbatch

@@ -20,6 +20,8 @@ void add(Texture2D* texture, GLProgram* program, const BlendFunc& blend, const V
 // Draws what is pending.
 void flush();
 std::size_t pendingQuads();
+// The context died: drops what is pending and the dead buffer names (made again on the next draw).
+void forgetGLObjects();
 
 }  // namespace quadbatch
 }  // namespace engine

@@ -94,7 +94,11 @@ void ShaderCache::loadDefaultPrograms() {
     buildDefault(kShaderPositionColor, kPositionColorVert, kPositionColorFrag);
 }
 
-void ShaderCache::reloadDefaultPrograms() { loadDefaultPrograms(); }
+void ShaderCache::reloadPrograms() {
+    loadDefaultPrograms();
+    for (auto& [key, program] : programs_)
+        if (!program->isLinked()) program->rebuild();
+}
 
 void ShaderCache::forgetGLObjects() {
     if (!instance) return;

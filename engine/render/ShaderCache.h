@@ -23,8 +23,9 @@ public:
     static void destroyInstance();
 
     void loadDefaultPrograms();
-    // Rebuilds the default programs in place after the context was re-created.
-    void reloadDefaultPrograms();
+    // Rebuilds every cached program in place, the game's own included, from the sources of its
+    // last build (after the context was re-created).
+    void reloadPrograms();
     // The context is gone: every cached program forgets its GL names without deleting them.
     // Does nothing before the cache exists (it is not made for this).
     static void forgetGLObjects();

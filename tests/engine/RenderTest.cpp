@@ -97,7 +97,7 @@ TEST_F(RenderTest, DefaultProgramsAreCachedAndRebuiltInPlace) {
     ASSERT_NE(textured, nullptr);
     ASSERT_NE(cache->getProgram(kShaderPositionColor), nullptr);
     EXPECT_EQ(cache->getProgram("no such program"), nullptr);
-    cache->reloadDefaultPrograms();
+    cache->reloadPrograms();
     EXPECT_EQ(cache->getProgram(kShaderPositionTextureColor), textured);
     EXPECT_TRUE(textured->isLinked());
 }
@@ -162,8 +162,8 @@ TEST_F(RenderTest, CustomDrawFindsItsNodeTransformOnTheStack) {
     EXPECT_EQ(GLTestContext::readPixel(7, 7), Color4B(0, 0, 0, 255));
 }
 
-// The game keeps its own programs in the cache and, once a new context is up, resets and builds
-// the same objects again; they must draw as before.
+// The game keeps its own programs in the cache. A new context rebuilds them in place; the game
+// may still reset and build the same objects again on its foreground path; both draw as before.
 TEST_F(RenderTest, CachedCustomProgramDrawsTheSameAfterTheContextIsReCreated) {
     auto* program = new GLProgram();
     ASSERT_TRUE(program->build(kPositionTextureColorVert, kPowerFrag));
@@ -173,7 +173,12 @@ TEST_F(RenderTest, CachedCustomProgramDrawsTheSameAfterTheContextIsReCreated) {
     const Color4B before = GLTestContext::readPixel(4, 4);
 
     ASSERT_TRUE(GLTestContext::recreate());
-    EXPECT_FALSE(program->isLinked());  // its names died with the old context
+    ASSERT_TRUE(program->isLinked());
+    GLTestContext::clear(Color4B(0, 0, 0, 255));
+    drawColouredQuad(program, 2.0f, Color4B(60, 50, 40, 255));
+    EXPECT_EQ(GLTestContext::readPixel(4, 4), before);
+
+    GLTestContext::clear(Color4B(0, 0, 0, 255));
     GLProgram* again = ShaderCache::getInstance()->getProgram("test_power");
     ASSERT_EQ(again, program);
     again->reset();

@@ -61,7 +61,7 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::show(size_t frame) {
-    if (auto* display = dynamic_cast<FrameDisplay*>(target_))
+    if (FrameDisplay* display = target_ ? target_->frameDisplay() : nullptr)
         display->showAnimationFrame(animation_->getFrames()[frame]->getSpriteFrame());
 }
 

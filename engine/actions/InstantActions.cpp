@@ -54,11 +54,11 @@ void CallFuncND::update(float t) {
 }
 
 void FlipX::update(float t) {
-    if (auto* display = dynamic_cast<FrameDisplay*>(target_)) display->setFlipX(flip_);
+    if (FrameDisplay* display = target_ ? target_->frameDisplay() : nullptr) display->setFlipX(flip_);
 }
 
 void FlipY::update(float t) {
-    if (auto* display = dynamic_cast<FrameDisplay*>(target_)) display->setFlipY(flip_);
+    if (FrameDisplay* display = target_ ? target_->frameDisplay() : nullptr) display->setFlipY(flip_);
 }
 
 void Show::update(float t) {

@@ -132,11 +132,11 @@ bool FadeTo::init(float duration, uint8_t opacity) {
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (auto* rgba = dynamic_cast<RGBAProtocol*>(target)) start_ = rgba->getOpacity();
+    if (RGBAProtocol* rgba = target ? target->rgba() : nullptr) start_ = rgba->getOpacity();
 }
 
 void FadeTo::update(float t) {
-    if (auto* rgba = dynamic_cast<RGBAProtocol*>(target_))
+    if (RGBAProtocol* rgba = target_ ? target_->rgba() : nullptr)
         rgba->setOpacity(static_cast<uint8_t>(std::lround(lerp(start_, end_, t))));
 }
 

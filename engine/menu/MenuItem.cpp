@@ -150,7 +150,7 @@ void MenuItemSprite::setEnabled(bool enabled) {
 
 void MenuItemSprite::colorChanged() {
     for (Node* image : {normal_, selected_, disabled_})
-        if (auto* rgba = dynamic_cast<RGBAProtocol*>(image)) {
+        if (RGBAProtocol* rgba = image ? image->rgba() : nullptr) {
             rgba->setColor(getColor());
             rgba->setOpacity(getOpacity());
         }

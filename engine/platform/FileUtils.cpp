@@ -33,15 +33,20 @@ FileUtils* FileUtils::getInstance() {
 
 FileUtils::FileUtils() : writablePath_(currentDirectory()) {}
 
-void FileUtils::setAssetsRoot(const std::string& folder) { assetsRoot_ = withSeparator(folder); }
+void FileUtils::setAssetsRoot(const std::string& folder) {
+    assetsRoot_ = withSeparator(folder);
+    ++searchGeneration_;
+}
 
 void FileUtils::addSearchPath(const std::string& folder, bool front) {
     searchPaths_.insert(front ? searchPaths_.begin() : searchPaths_.end(), withSeparator(folder));
+    ++searchGeneration_;
 }
 
 void FileUtils::setSearchPaths(std::vector<std::string> folders) {
     for (std::string& folder : folders) folder = withSeparator(folder);
     searchPaths_ = std::move(folders);
+    ++searchGeneration_;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

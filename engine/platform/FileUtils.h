@@ -18,6 +18,9 @@ public:
     void addSearchPath(const std::string& folder, bool front = false);
     void setSearchPaths(std::vector<std::string> folders);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // Changes with every change of the assets root or the search paths, so holders of resolved
+    // names can tell theirs may now resolve elsewhere.
+    unsigned searchGeneration() const { return searchGeneration_; }
 
     // The full path of the first search-path match (an absolute name is checked as it
     // stands); the empty text when no such file exists.
@@ -40,6 +43,7 @@ private:
 
     std::string assetsRoot_;
     std::vector<std::string> searchPaths_{""};
+    unsigned searchGeneration_ = 0;
     std::string writablePath_;
 };
 

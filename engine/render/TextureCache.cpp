@@ -33,11 +33,20 @@ std::string TextureCache::keyFor(const std::string& path) const { return FileUti
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
+    const unsigned generation = FileUtils::getInstance()->searchGeneration();
+    if (generation != resolvedGeneration_) {
+        resolved_.clear();
+        resolvedGeneration_ = generation;
+    }
+    if (auto name = resolved_.find(path); name != resolved_.end())
+        if (auto found = textures_.find(name->second); found != textures_.end()) return found->second.get();
     const std::string key = keyFor(path);
+    if (key.empty()) return nullptr;
+    resolved_[path] = key;
     // Already resolved: looked up as it stands, without searching the paths again.
     if (auto found = textures_.find(key); found != textures_.end()) return found->second.get();
     const RefPtr<Texture2D> texture = makeRef<Texture2D>();
-    if (key.empty() || !texture->initWithFile(key)) return nullptr;
+    if (!texture->initWithFile(key)) return nullptr;
     textures_[key] = texture;
     return texture.get();
 }

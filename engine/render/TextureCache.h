@@ -8,7 +8,8 @@
 namespace engine {
 
 // Textures loaded from image files, keyed by their resolved path. The cache holds one
-// reference to each.
+// reference to each. A name once resolved to a loaded texture is found again without
+// touching the file system, until the search paths change.
 class TextureCache {
 public:
     static TextureCache* getInstance();
@@ -34,6 +35,9 @@ private:
     TextureCache() = default;
     std::string keyFor(const std::string& path) const;
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    // Names as asked for, to their resolved keys; valid for one search generation.
+    std::map<std::string, std::string> resolved_;
+    unsigned resolvedGeneration_ = 0;
     RefPtr<Texture2D> white_;
 };
 

@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/FrameDisplay.h"
 #include "engine/base/ActionManager.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/RGBAProtocol.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/Touch.h"
 #include "engine/render/MatrixStack.h"
@@ -130,6 +132,23 @@ Node* Node::getChildByTag(int tag) const {
     for (const RefPtr<Node>& child : children_)
         if (child->tag_ == tag) return child.get();
     return nullptr;
+}
+
+void Node::findInterfaces() {
+    // Not in the constructor: the object's full class is known only once it is made.
+    rgba_ = dynamic_cast<RGBAProtocol*>(this);
+    frameDisplay_ = dynamic_cast<FrameDisplay*>(this);
+    interfacesKnown_ = true;
+}
+
+RGBAProtocol* Node::rgba() {
+    if (!interfacesKnown_) findInterfaces();
+    return rgba_;
+}
+
+FrameDisplay* Node::frameDisplay() {
+    if (!interfacesKnown_) findInterfaces();
+    return frameDisplay_;
 }
 
 void Node::sortChildren() {

@@ -10,6 +10,8 @@
 namespace engine {
 
 class Action;
+class FrameDisplay;
+class RGBAProtocol;
 class Touch;
 
 // The press-scale bounce of buttons: the fields live on every node, only menu items use them.
@@ -109,6 +111,11 @@ public:
     // Drawing: visit sorts and walks the children; draw paints this node alone.
     virtual void visit(const Mat4& parentTransform);
     virtual void draw(const Mat4& transform) {}
+    // What fades and tints, and frame animations and flips, act on: the node itself when it has
+    // a colour or shows sprite frames, else null. Actions ask every frame, so the answer is
+    // found once per node.
+    RGBAProtocol* rgba();
+    FrameDisplay* frameDisplay();
 
     // Scheduling
     virtual void update(float dt) {}
@@ -150,6 +157,7 @@ private:
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
     void sortChildren();
+    void findInterfaces();
 
     Vec2 position_;
     Vec2 anchor_;
@@ -160,6 +168,10 @@ private:
     bool ignoreAnchor_ = false;
     bool running_ = false;
     bool childrenSorted_ = true;
+    // The interfaces this node's class has, looked up at the first question.
+    bool interfacesKnown_ = false;
+    RGBAProtocol* rgba_ = nullptr;
+    FrameDisplay* frameDisplay_ = nullptr;
     int zOrder_ = 0;
     unsigned arrival_ = 0;
     int tag_ = kInvalidTag;

@@ -1,10 +1,13 @@
 // Images, textures and the texture cache, including a re-created context.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "GLTestContext.h"
 #include "TempDir.h"
 #include "engine/render/Image.h"
 #include "engine/base/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprite/SpriteFrameCache.h"
 
@@ -96,6 +99,27 @@ TEST_F(TextureTest, CacheSharesTexturesAndPurgesOnlyUnusedOnes) {
     cache->removeUnusedTextures();
     EXPECT_EQ(cache->textureForKey(path), nullptr);
     EXPECT_EQ(cache->textureForKey(other), held.get());
+}
+
+// Pop-ups load their picture by name every time they appear: once loaded, the name is found
+// without searching the folders again, until the search paths change.
+TEST_F(TextureTest, LoadedNameIsFoundWithoutTheFileSystemUntilTheSearchPathsChange) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    testsupport::TempDir second;
+    testsupport::writePng(second.file("pattern.png"), 2, 2, [](int, int) { return kBlue; });
+    files->setSearchPaths({dir.path(), second.path()});
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* first = cache->addImage("pattern.png");
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->getPixelsWide(), 4);
+    std::remove(path.c_str());  // a search would now find the second folder's picture
+    EXPECT_EQ(cache->addImage("pattern.png"), first);
+    files->setSearchPaths({dir.path(), second.path()});
+    Texture2D* again = cache->addImage("pattern.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getPixelsWide(), 2);
+    files->setSearchPaths(searchPaths);
 }
 
 TEST_F(TextureTest, DirectorPurgeKeepsTexturesThatSpriteFramesUse) {

@@ -2,6 +2,7 @@
 // and buying a locked hero with gems.
 #include "HeroListFixture.h"
 
+#include "FirstLayer.h"
 #include "HttpServerManager.h"
 #include "SceneManager.h"
 #include "UserInfo.h"
@@ -11,6 +12,44 @@
 namespace {
 
 class HeroListTest : public HeroListFixture {};
+
+// The road of a new hero: the hall's heroes icon, the row, the confirmation, the wait, the row
+// again for the line-up, and home to the hall on the new hero's page.
+TEST_F(HeroListTest, FromTheHallAHeroIsBoughtPutIntoTheLineUpAndShownInTheHall) {
+    startAt(kSceneHall, [](UserInfo& user) { user.gems = 150; });
+    run(30);  // the icon bar has slid in
+    takeEffects();
+    tap(60, 66.64f);
+    run(kBounce);
+    ASSERT_EQ(SceneManager::getCurrentSceneId(), kSceneChar);
+    EXPECT_EQ(takeEffects(), std::vector<std::string>{"ui_button.wav"});
+    EXPECT_EQ(rowPrice(4), "100");
+
+    tap(300, rowPoint(4).y);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(textOf(boxes()[0]), "您确定花费100钻石购买蝙蝠侠");
+    pressOk();
+    EXPECT_FALSE(touchOn());
+    run(kPurchasePoll);
+    EXPECT_TRUE(touchOn());
+    EXPECT_EQ(savedNumber("user_st_4"), 1);
+    EXPECT_EQ(savedNumber("user_newGold"), 50);
+
+    tap(300, rowPoint(4).y);
+    EXPECT_EQ(UserInfo::GetInstance()->getChuzhanList(), "4") << "one open position: hero 4 takes it";
+    EXPECT_EQ(savedText("chuzhanList"), "4");
+    EXPECT_EQ(savedNumber("user_st_now"), 4);
+    EXPECT_EQ(countShown(layer(), "honnor_av_4"), 1);
+    EXPECT_TRUE(saveFilesAgree());
+
+    run(30);
+    tap(37.5f, 758.35f);  // home
+    run(kBounce);
+    ASSERT_EQ(SceneManager::getCurrentSceneId(), kSceneHall);
+    auto* hall = dynamic_cast<FirstLayer*>(dynamic_cast<BaseScene*>(SceneManager::getCurrentScene())->getBaseLayer());
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->carousel()->getNowPage(), 2) << "hero 4's page";
+}
 
 TEST_F(HeroListTest, FiveRowsInTheListOrderWithPricesOnLockedHeroes) {
     startAt(kSceneChar, [](UserInfo& user) { user.heroOwned[4 - 1] = 1; });
@@ -57,6 +96,7 @@ TEST_F(HeroListTest, BuyingAHeroTakesTheNamedPriceSavesBothAndShowsItOwned) {
     EXPECT_FALSE(layer()->topMenu->isTouchEnabled());
 
     pressOk();
+    EXPECT_TRUE(takeEffects().empty()) << "the confirmation's OK is silent";
     EXPECT_EQ(busyText(), "操作中");
     EXPECT_EQ(UserInfo::GetInstance()->gems, 50);
     EXPECT_FALSE(touchOn());

@@ -2,6 +2,7 @@
 
 #include "ArtKit.h"
 #include "BaseLayer.h"
+#include "HeroOrder.h"
 #include "QKSprite.h"
 #include "ScreenSize.h"
 #include "SpAnim.h"
@@ -132,14 +133,9 @@ void PbLayer::createBtnSS(Node* parent, const Vec2& point) {
     addShinyStars(layer, 90);
 }
 
-int PbLayer::chuzhanListCells() {
-    const UserInfo* user = UserInfo::GetInstance();
-    return user->heroOwned[1] > 0 || user->heroOwned[2] > 0 ? 7 : 5;
-}
-
 scrollViewLayer* PbLayer::createChuzhanList(Node* parent, bool raised, Ref* target, SEL_CallFuncO selector) {
     return buildStrip(parent,
-               {chuzhanListCells(), true, Size(static_cast<float>(SCREEN_WIDTH) - 142.5f, 112), Vec2(-150, -44.149f),
+               {HeroOrder::listed(), true, Size(static_cast<float>(SCREEN_WIDTH) - 142.5f, 112), Vec2(-150, -44.149f),
                 Vec2(halfW(), halfH() + (raised ? 191.59f : 129.115f))},
                target, selector);
 }

@@ -24,8 +24,6 @@ public:
     // target as point dictionaries. Returns the strip's scroll view (owned by the parent).
     static scrollViewLayer* createChuzhanList(engine::Node* parent, bool raised, engine::Ref* target,
                                               engine::SEL_CallFuncO selector);
-    // The cells of the screens' strip: 7 while hero 2 or hero 3 is owned, else 5.
-    static int chuzhanListCells();
     // The same strip, always seven cells, in the battle's revive box at `point`.
     static void createChuzhanList_fuhuo(engine::Node* parent, const engine::Vec2& point, engine::Ref* target,
                                         engine::SEL_CallFuncO selector);

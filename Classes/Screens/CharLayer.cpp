@@ -1,17 +1,16 @@
 #include "CharLayer.h"
 
-#include <cmath>
-
 #include "AlertLayer.h"
 #include "ArtKit.h"
 #include "BaseScene.h"
 #include "CounterRefresh.h"
-#include "GemSpend.h"
-#include "SceneManager.h"
 #include "DataManager.h"
+#include "GemSpend.h"
+#include "HeroOrder.h"
 #include "HttpServerManager.h"
 #include "PbLayer.h"
 #include "QKSoundManager.h"
+#include "SceneManager.h"
 #include "ScreenAlerts.h"
 #include "ScreenSize.h"
 #include "UserInfo.h"
@@ -20,7 +19,6 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/label/LabelAtlas.h"
-#include "engine/menu/Menu.h"
 #include "engine/sprite/Sprite.h"
 
 namespace {
@@ -30,13 +28,10 @@ constexpr int kRowDesignHeight = 188;
 // Taps on the rows count on the right half of the screen, below this height.
 constexpr int kRowTapMinX = 240;
 constexpr int kRowTapMaxY = 458;
-// The rows from the top of the list, and each hero's place counted from the bottom of seven.
-constexpr int kListOrder[] = {1, 4, 5, 6, 7, 2, 3};
+// Each hero's row counted from the bottom of seven.
 constexpr int kRowFromBottom[] = {7, 2, 1, 6, 5, 4, 3};
 
 bool listed(int hero, int rows) { return rows == 7 || (hero != 2 && hero != 3); }
-
-bool shownOwned(const UserInfo& user, int hero) { return hero == 1 || user.heroOwned[hero - 1] > 0; }
 
 // A row tap buys nothing from a hero whose owned value is exactly 1, the only value written.
 bool tapOwned(const UserInfo& user, int hero) { return hero == 1 || user.heroOwned[hero - 1] == 1; }
@@ -87,7 +82,7 @@ void CharLayer::createCharLayer(const engine::Vec2& offset) {
         addChild(m_holder, 1);
     }
     m_strip.build(m_holder);
-    m_rowCount = PbLayer::chuzhanListCells();
+    m_rowCount = HeroOrder::listed();
 
     engine::Layer* content = engine::Layer::create();
     int counter = 0;
@@ -113,7 +108,6 @@ void CharLayer::createCharLayer(const engine::Vec2& offset) {
 }
 
 engine::Node* CharLayer::buildRow(int hero) {
-    const UserInfo& user = *UserInfo::GetInstance();
     engine::Layer* row = engine::Layer::create();
     ArtKit::place(row, ArtKit::image("char_" + std::to_string(hero)), engine::Vec2(0, 0), 2);
     engine::Sprite* badge = ArtKit::image("char_inteam");
@@ -128,10 +122,9 @@ engine::Node* CharLayer::buildRow(int hero) {
     if (priceLabel) priceLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
     ArtKit::place(row, priceLabel, engine::Vec2(37.5f, -29.155f), 3);
 
-    if (shownOwned(user, hero)) {
+    if (HeroOrder::owned(hero)) {
         if (UserInfo::GetInstance()->isThisIdChuzhan(hero)) ArtKit::replaceImage(badge, "char_leaveteam");
-        for (engine::Node* part : {static_cast<engine::Node*>(buy), static_cast<engine::Node*>(priceBack),
-                                   static_cast<engine::Node*>(gem), static_cast<engine::Node*>(priceLabel)})
+        for (engine::Node* part : std::initializer_list<engine::Node*>{buy, priceBack, gem, priceLabel})
             if (part) part->setVisible(false);
     } else {
         badge->setVisible(false);
@@ -157,7 +150,7 @@ engine::Vec2 CharLayer::getCellCcp(int hero) const {
 
 int CharLayer::getCellId(float y) const {
     for (int i = 1; i <= m_rowCount; ++i)
-        if (m_rowHeight * static_cast<float>(i) >= y) return kListOrder[m_rowCount - i];
+        if (m_rowHeight * static_cast<float>(i) >= y) return HeroOrder::heroAt(m_rowCount - i + 1);
     return 0;
 }
 

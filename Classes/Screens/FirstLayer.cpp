@@ -3,6 +3,7 @@
 #include "AdvertManager.h"
 #include "ArtKit.h"
 #include "DataManager.h"
+#include "HeroOrder.h"
 #include "HttpServerManager.h"
 #include "LoadingCommand.h"
 #include "PbLayer.h"
@@ -26,21 +27,18 @@ using engine::Vec2;
 
 namespace {
 
-// The carousel's pages in order: heroes 2 and 3 come last, and only while one of them is owned.
-constexpr int kPageHero[] = {1, 4, 5, 6, 7, 2, 3};
 constexpr float kPageWidth = 480;
 constexpr float kCarouselHeight = 800 - 83.3f;
 const char* const kConnecting = "正在连接服务器，获取信息";
 
 Vec2 startPoint() { return {halfW(), halfH() - 208.25f}; }
 
-bool owned(int hero) { return hero == 1 || (hero >= 1 && hero <= 7 && UserInfo::GetInstance()->heroOwned[hero - 1] > 0); }
 
 // The page of the current hero when the carousel lists it, else the first.
 int startPage(int pages) {
     const int hero = UserInfo::GetInstance()->currentHero;
     for (int page = 1; page <= pages; ++page)
-        if (kPageHero[page - 1] == hero) return page;
+        if (HeroOrder::heroAt(page) == hero) return page;
     return 1;
 }
 
@@ -53,12 +51,10 @@ void slideTo(engine::Node* node, const Vec2& from, const Vec2& to) {
 
 FirstLayer* FirstLayer::create() { return engine::createObject<FirstLayer>(); }
 
-int FirstLayer::pageCount() {
-    const UserInfo* user = UserInfo::GetInstance();
-    return user->heroOwned[1] > 0 || user->heroOwned[2] > 0 ? 7 : 5;
-}
+// The carousel's pages in the heroes' order.
+int FirstLayer::pageCount() { return HeroOrder::listed(); }
 
-int FirstLayer::heroOfPage(int page) { return page >= 1 && page <= 7 ? kPageHero[page - 1] : 0; }
+int FirstLayer::heroOfPage(int page) { return HeroOrder::heroAt(page); }
 
 engine::Sprite* FirstLayer::lockOf(int hero) const { return hero >= 2 && hero <= 7 ? m_locks[hero - 2] : nullptr; }
 
@@ -166,7 +162,7 @@ void FirstLayer::ViewLoadingImage(bool) {
     const int pages = pageCount();
     engine::Layer* content = engine::Layer::create();
     for (int page = 1; page <= pages; ++page) {
-        const int hero = kPageHero[page - 1];
+        const int hero = HeroOrder::heroAt(page);
         engine::Layer* layer = engine::Layer::create();
         engine::Sprite* portrait = ArtKit::frame("av_" + std::to_string(hero) + "_1.png");
         place(layer, portrait, {0, 41.65f}, 1);
@@ -174,7 +170,7 @@ void FirstLayer::ViewLoadingImage(bool) {
             {engine::MoveTo::create(1, Vec2(0, 66.64f)), engine::MoveTo::create(1, Vec2(0, 16.66f))})));
         if (hero >= 2) {
             m_locks[hero - 2] = ArtKit::image("pet_chuzhan_locked");
-            m_locks[hero - 2]->setVisible(!owned(hero));
+            m_locks[hero - 2]->setVisible(!HeroOrder::owned(hero));
             place(layer, m_locks[hero - 2], {0, 41.65f}, 2);
         }
         layer->setTag(hero);
@@ -216,7 +212,7 @@ void FirstLayer::goToRight(engine::Ref*) {
 }
 
 bool FirstLayer::chooseHero(int hero) {
-    if (!owned(hero)) return false;
+    if (!HeroOrder::owned(hero)) return false;
     UserInfo* user = UserInfo::GetInstance();
     user->currentHero = hero;
     user->chuzhanListPX(hero);

@@ -7,6 +7,7 @@
 #include "BaseScene.h"
 #include "CounterRefresh.h"
 #include "GemSpend.h"
+#include "HeroOrder.h"
 #include "SceneManager.h"
 #include "HttpServerManager.h"
 #include "PbLayer.h"
@@ -47,7 +48,7 @@ LineupStrip::~LineupStrip() = default;
 
 void LineupStrip::build(engine::Node* holder) {
     m_view = PbLayer::createChuzhanList(holder, m_rules.raised, m_layer, m_handlers.tap);
-    m_cells = PbLayer::chuzhanListCells();
+    m_cells = HeroOrder::listed();
 }
 
 int LineupStrip::price(int openPositions) {

@@ -1,7 +1,7 @@
 #include "BackgroundLayer.h"
 
-#include "BattleCfg.h"
 #include "ArtKit.h"
+#include "BattleCfg.h"
 #include "ScreenSize.h"
 #include "UserInfo.h"
 #include "engine/sprite/Sprite.h"

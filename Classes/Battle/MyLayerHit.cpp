@@ -2,8 +2,8 @@
 // background shakes, then the hero node's own animations.
 #include "MyLayer.h"
 
-#include "BackgroundLayer.h"
 #include "ArtKit.h"
+#include "BackgroundLayer.h"
 #include "BattleScene.h"
 #include "QKSoundManager.h"
 #include "ScaleAnim.h"

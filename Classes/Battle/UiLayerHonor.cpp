@@ -3,9 +3,9 @@
 #include "UiLayer.h"
 
 #include "AlertCommand.h"
+#include "ArtKit.h"
 #include "BaseScene.h"
 #include "BattleScene.h"
-#include "ArtKit.h"
 #include "ConfigManager.h"
 #include "DataManager.h"
 #include "SceneManager.h"

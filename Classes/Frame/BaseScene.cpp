@@ -1,6 +1,6 @@
 #include "BaseScene.h"
 
-#include "ResourceManager.h"
+#include "ArtKit.h"
 #include "SceneID.h"
 #include "SceneManager.h"
 #include "ScreenSize.h"
@@ -15,13 +15,9 @@ bool BaseScene::init(int) {
     m_mainLayer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     m_alertLayer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
 
-    engine::Sprite* backdrop =
-        engine::Sprite::create(ResourceManager::GetInstance()->getLocalImageString("First_bg"));
-    if (backdrop) {
-        backdrop->setPosition(engine::Vec2(float(SCREEN_WIDTH / 2), float(SCREEN_HIGH / 2)));
-        addChild(backdrop, -1);
-        if (SceneManager::getCurrentSceneId() == kSceneBattle) backdrop->setVisible(false);
-    }
+    engine::Sprite* backdrop = ArtKit::image("First_bg");
+    backdrop->setVisible(SceneManager::getCurrentSceneId() != kSceneBattle);
+    ArtKit::place(this, backdrop, engine::Vec2(float(SCREEN_WIDTH / 2), float(SCREEN_HIGH / 2)), -1);
     return true;
 }
 

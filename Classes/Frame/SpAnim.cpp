@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ResourceManager.h"
+#include "ArtKit.h"
 #include "ScreenSize.h"
 #include "Utility.h"
 #include "engine/actions/CompositeActions.h"
@@ -159,15 +159,11 @@ void SpAnim::spUpDownShark(Node* node) {
 }
 
 void SpAnim::spYIWANMI(Layer* layer, int distance) {
-    ResourceManager* resources = ResourceManager::GetInstance();
-    LabelAtlas* number =
-        LabelAtlas::create(Utility::intToString(distance), resources->getLocalImageString("fuhuo_numtp"), 34, 43, '0');
+    LabelAtlas* number = ArtKit::digits(Utility::intToString(distance), "fuhuo_numtp", 34, 43, '0');
     if (!number) return;
     number->setAnchorPoint(kCentre);
     number->setPosition(halfWidth(), 0);
     layer->addChild(number, 4);
-    if (Sprite* metres = Sprite::create(resources->getLocalImageString("userinfo_mi"))) {
-        metres->setPosition(number->getPositionX() + number->getContentSize().width / 2 + 26.25f, -8.33f);
-        layer->addChild(metres, 4);
-    }
+    ArtKit::place(layer, ArtKit::image("userinfo_mi"),
+                  Vec2(number->getPositionX() + number->getContentSize().width / 2 + 26.25f, -8.33f), 4);
 }

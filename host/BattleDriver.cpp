@@ -33,6 +33,7 @@ constexpr float kLaneHalfWidth = 48;
 constexpr float kStoneThreat = 1e7f;
 constexpr float kFingerStep = 12;  // points a frame; the hero moves 1.8 times as far
 constexpr float kFingerY = 120;
+constexpr int kRetapFrames = 56;
 
 class BattleBot : public engine::Ref {
 public:
@@ -42,7 +43,7 @@ public:
             // A new battle: no finger is down in it yet.
             battle_ = scene;
             down_ = false;
-            okTapped_ = false;
+            boxFrames_ = 0;
         }
         if (scene) steer(scene);
     }
@@ -93,16 +94,18 @@ private:
     void steer(BattleScene* scene) {
         TowerObj* hero = scene->myLayer() ? scene->myLayer()->hero() : nullptr;
         TouchLayer* touch = scene->touchLayer();
-        if (!hero || !touch->isControlOn()) return;
         engine::GLView* view = Director::getInstance()->getOpenGLView();
         if (scene->myLayer()->isFirstOpen()) {
-            // A power-up's first-use box: read, then OK, as a player would.
-            if (!okTapped_) tap(view, {static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH / 2) + 49.98f});
-            okTapped_ = true;
+            // A power-up's first-use box: read, then OK, as a player would; again after a while
+            // when a tap went astray. The box may open while steering is off (the shockwave).
+            if (down_) view->handleTouch(Phase::Ended, touchId_, {fingerX_, kFingerY});
             down_ = false;
+            if (boxFrames_++ % kRetapFrames == 0)
+                tap(view, {static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH / 2) + 49.98f});
             return;
         }
-        okTapped_ = false;
+        boxFrames_ = 0;
+        if (!hero || !touch->isControlOn()) return;
         const bool enabled = touch->isTouchEnabled();
         if (!enabled) {
             down_ = false;  // a paused layer lost the finger; the next one is a new touch
@@ -135,7 +138,7 @@ private:
 
     BattleScene* battle_ = nullptr;  // compared only, never used
     bool down_ = false;
-    bool okTapped_ = false;
+    int boxFrames_ = 0;  // frames the first-use box has been open
     int touchId_ = 0;
     float fingerX_ = 240;
 };

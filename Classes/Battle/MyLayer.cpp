@@ -4,6 +4,7 @@
 #include "BattleCfg.h"
 #include "BattleScene.h"
 #include "BulletObj.h"
+#include "CollisionHelpers.h"
 #include "DataManager.h"
 #include "FlickerSprite.h"
 #include "PropObj.h"
@@ -16,6 +17,8 @@
 #include "WXLogic.h"
 #include "battle_data.h"
 #include "engine/base/Array.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/sprite/Sprite.h"
 
 namespace {
@@ -152,10 +155,20 @@ void MyLayer::bulletFly(float) {
         auto* bullet = static_cast<BulletObj*>(object);
         bullet->setPositionY(bullet->getPositionY() + kShotStep);
     }
+    poolLeftShotsWhileHeld();
     if (m_recordBanner) {
         m_recordBanner->setPositionY(m_recordBanner->getPositionY() - (BattleCfg::MyStat_speedup ? 20.825f : 4.165f));
         if (m_recordBanner->getPositionY() < -100) clearnRecordLayer();
     }
+}
+
+void MyLayer::poolLeftShotsWhileHeld() {
+    BattleScene* scene = SceneManager::getBattleScene();
+    TouchLayer* collision = scene ? scene->touchLayer() : nullptr;
+    if (!collision || !engine::Director::getInstance()->getScheduler()->isTargetPaused(collision)) return;
+    const float high = static_cast<float>(SCREEN_HIGH);
+    for (const auto& bullet : snapshot<BulletObj>(bulletList))
+        if (bullet->getPositionY() > high) collision->disBulletObj(bullet.get());
 }
 
 void MyLayer::removeBullet(BulletObj* bullet) {

@@ -104,6 +104,9 @@ private:
     void removeFirstLayer();
     BulletObj* takeBullet();
     void fire(BulletObj* bullet, int kind, int damage, float x, float y, int z);
+    // While a first-use box holds the collision pass the guns go on: the shots past the top of
+    // the screen go back to the pool here, as that pass would have returned them.
+    void poolLeftShotsWhileHeld();
     // Starts the gun of a slot whose pet node exists; false when the pet record is missing.
     bool startPetGun(int slot);
     // Shakes the background and puts a fresh burst over the hero until cleanBoom.

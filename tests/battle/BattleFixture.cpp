@@ -103,3 +103,10 @@ EnemyLayer* BattleFixture::enemies() const { return scene()->enemyLayer(); }
 TouchLayer* BattleFixture::touch() const { return scene()->touchLayer(); }
 UiLayer* BattleFixture::hud() const { return scene()->uiLayer(); }
 TowerObj* BattleFixture::hero() const { return scene() ? player()->hero() : nullptr; }
+
+bool BattleFixture::gunsFiredLately() const {
+    if (!hero()) return false;
+    for (engine::Ref* shot : *data().bulletList)
+        if (static_cast<engine::Node*>(shot)->getPositionY() < hero()->getPositionY() + 3 * 12.495f) return true;
+    return false;
+}

@@ -44,6 +44,8 @@ protected:
     // damage on the shot list.
     EnemyObj* placeEnemy(int kind, float x, float y, int wave = 0);
     BulletObj* placeShot(float x, float y, int damage);
+    // Whether a shot fired in the last few frames is still near the hero: the guns are on.
+    bool gunsFiredLately() const;
 
     BattleScene* scene() const;
     MyLayer* player() const;

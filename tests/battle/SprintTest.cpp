@@ -198,12 +198,11 @@ TEST_F(Sprint, ANewPlayersFirstSprintWaitsForItsTutorial) {
     // Everything stands but the player layer, whose guns go on.
     const int distance = data().runDistance, waves = enemies()->getWaveNumber();
     const float low = backgroundLow();
-    const std::size_t shots = data().bulletList->count();
     run(56);
     EXPECT_EQ(data().runDistance, distance);
     EXPECT_EQ(enemies()->getWaveNumber(), waves);
     EXPECT_FLOAT_EQ(backgroundLow(), low);
-    EXPECT_GT(data().bulletList->count(), shots);
+    EXPECT_TRUE(gunsFiredLately());
 
     runner.tap(240, 400 + 49.98f);
     ASSERT_GT(runUntil([this] { return touch()->sprinting == 1; }, 20), 0) << "OK starts the sprint";

@@ -87,10 +87,9 @@ TEST_F(Tutorial, TheFirstMagnetOfAPlayersLifeStopsTheBattleUntilOk) {
     EXPECT_TRUE(data().propList->containsObject(drop)) << "the drop waits under the box";
 
     const World before = world(drop);
-    const std::size_t shots = data().bulletList->count();
     run(56);
     EXPECT_TRUE(world(drop) == before) << "distance, drops, background and enemies stand still";
-    EXPECT_NE(data().bulletList->count(), shots) << "the hero's guns go on";
+    EXPECT_TRUE(gunsFiredLately()) << "the hero's guns go on";
 
     audio.clear();
     tapOk();
@@ -109,6 +108,25 @@ TEST_F(Tutorial, TheFirstMagnetOfAPlayersLifeStopsTheBattleUntilOk) {
     run(28);
     EXPECT_EQ(BattleCfg::MyStat_xiprop, 0);
     EXPECT_FALSE(hero()->magnetRing()->isVisible());
+}
+
+// The guns go on under the box while the collision pass is held; the shots that leave the
+// screen still go back to the pool, so they do not pile up however long the box stays.
+TEST_F(Tutorial, ShotsLeavingTheScreenUnderTheBoxGoBackToThePool) {
+    dropOnHero(4);
+    run(1);
+    ASSERT_TRUE(player()->isFirstOpen());
+    run(56 * 2);  // the first shots fired under the box have crossed the screen
+    const std::size_t onScreen = data().bulletList->count();
+    run(56 * 8);
+    EXPECT_NEAR(static_cast<double>(data().bulletList->count()), static_cast<double>(onScreen), 2.0);
+    for (engine::Ref* shot : *data().bulletList)
+        EXPECT_LE(static_cast<engine::Node*>(shot)->getPositionY(), static_cast<float>(SCREEN_HIGH));
+    for (engine::Ref* shot : *data().bulletList)
+        EXPECT_EQ(static_cast<engine::Node*>(shot)->getParent(), player()) << "every listed shot is on the layer";
+    tapOk();
+    run(56);
+    EXPECT_NEAR(static_cast<double>(data().bulletList->count()), static_cast<double>(onScreen), 2.0);
 }
 
 TEST_F(Tutorial, TheFirstShockwaveFromTheHudButtonIsExplainedOnTheHero) {

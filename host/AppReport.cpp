@@ -5,12 +5,15 @@
 #include "AlertLayer.h"
 #include "BaseScene.h"
 #include "JavaBridge.h"
+#include "LoadingCommand.h"
+#include "NodeReport.h"
 #include "SceneManager.h"
 #include "StateReport.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/label/LabelTTF.h"
+#include "engine/menu/MenuItem.h"
 
 namespace host {
 
@@ -96,18 +99,41 @@ void textsOf(engine::Node* node, Json::Value& texts) {
     for (const auto& child : node->getChildren()) textsOf(child.get(), texts);
 }
 
+// The images of the buttons under a node, in drawing order, by their normal image.
+void buttonsOf(engine::Node* node, Json::Value& buttons) {
+    if (auto* item = dynamic_cast<engine::MenuItemSprite*>(node); item && item->getNormalImage()) {
+        const Json::Value images = visibleNodes(item->getNormalImage());
+        buttons.append(images.empty() ? Json::Value("") : images[0].get("image", ""));
+        return;
+    }
+    for (const auto& child : node->getChildren()) buttonsOf(child.get(), buttons);
+}
+
 Json::Value alertsOfRunningScene() {
     Json::Value alerts(Json::arrayValue);
     auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
     if (!scene) return alerts;
     for (const auto& node : scene->getAlertLayer()->getChildren()) {
         Json::Value alert(Json::objectValue);
-        alert["kind"] = dynamic_cast<AlertLayer*>(node.get()) ? "alert" : "busy";
+        auto* box = dynamic_cast<AlertLayer*>(node.get());
+        alert["kind"] = box ? "alert" : "busy";
         alert["texts"] = Json::Value(Json::arrayValue);
         textsOf(node.get(), alert["texts"]);
+        if (box) {
+            alert["type"] = static_cast<int>(box->getType());
+            alert["title"] = box->getTitle();
+            alert["text"] = box->getMessage();
+            alert["buttons"] = Json::Value(Json::arrayValue);
+            buttonsOf(box, alert["buttons"]);
+        }
         alerts.append(alert);
     }
     return alerts;
+}
+
+Json::Value busyOverlay() {
+    const std::optional<std::string> message = LoadingCommand::shownMessage();
+    return message ? Json::Value(*message) : Json::Value(Json::nullValue);
 }
 
 struct Logs {
@@ -136,6 +162,7 @@ void addAppReport() {
     });
     report.add("scenes", [] { return logs.scenes; });
     report.add("alerts", alertsOfRunningScene);
+    report.add("busy", busyOverlay);
     report.add("trace", [] { return logs.trace; });
     report.add("sounds", [] { return logs.sounds; });
 }

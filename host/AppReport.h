@@ -3,8 +3,10 @@
 namespace host {
 
 // Adds the game's members to the run's state report: "resourcesLoaded", "scenes" (each scene
-// entered, with its frame), "alerts" (what the running scene's alert layer holds), "trace"
-// (the trace lines passed to the Java side) and "sounds" (what was played, with its frame).
+// entered, with its frame), "alerts" (what the running scene's alert layer holds: each box's
+// "kind", its "texts", and for an alert box its "type", "title", "text" and "buttons" by
+// image), "busy" (the busy overlay's message, or null), "trace" (the trace lines passed to
+// the Java side) and "sounds" (what was played, with its frame).
 // Call once, before the first frame.
 void addAppReport();
 

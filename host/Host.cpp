@@ -88,9 +88,14 @@ int Host::run() {
     // After the launch, which seeds the draws from the wall clock.
     if (options_.seed) srand48(*options_.seed);
 
+    bool scriptFailed = false;
     while (!director->isEnded() && (!options_.frames || frame_ < *options_.frames)) {
         if (window_ && !pumpWindowEvents()) break;
-        script_.runFrame(frame_, *this);
+        if (!script_.runFrame(frame_, *this, error)) {
+            engine::logWarning("game", "%s", error.c_str());
+            scriptFailed = true;
+            break;
+        }
         java_.askPlayer(window_ != nullptr);
         if (director->isEnded()) break;
         const int shots = requestScreenshots();
@@ -102,14 +107,16 @@ int Host::run() {
         if (window_) pace();
     }
 
-    int code = 0;
-    if (screenshotsFailed_ || screenshotsTaken_ < static_cast<int>(options_.screenshots.size())) {
+    // A failed line cut the run short: its frames and screenshots are not the ones asked for.
+    int code = scriptFailed ? 2 : 0;
+    if (!scriptFailed &&
+        (screenshotsFailed_ || screenshotsTaken_ < static_cast<int>(options_.screenshots.size()))) {
         engine::logWarning("game", "not every screenshot was written (they need --headless and a frame that ran)");
         code = 1;
     }
     if (!options_.state.empty() && !StateReport::shared().write(options_.state, error)) {
         engine::logWarning("game", "%s", error.c_str());
-        code = 1;
+        if (code == 0) code = 1;
     }
     if (!director->isEnded()) {
         director->end();
@@ -133,6 +140,10 @@ int Host::requestScreenshots() {
 void Host::answerPayment(bool paid) { java_.answerPayment(paid); }
 
 void Host::touch(Phase phase, const Vec2& point) { view_->handleTouch(phase, kMouseTouch, point); }
+
+bool Host::tapNode(const NodeQuery& query, int nth, std::string& why) {
+    return tapShownNode(query, nth, kMouseTouch, why);
+}
 
 void Host::back() { Director::getInstance()->getKeypadDispatcher()->dispatchKeypad(KeypadDispatcher::Key::Back); }
 

@@ -21,10 +21,12 @@ class Host : public HostControl {
 public:
     Host(const HostOptions& options, InputScript script, GameLibrary library);
 
-    // The exit code: 0 after a normal run, 1 when the run could not start or finish.
+    // The exit code: 0 after a normal run, 1 when the run could not start or finish, 2 when a
+    // script line failed (a node to tap was not shown).
     int run();
 
     void touch(engine::TouchDispatcher::Phase phase, const engine::Vec2& point) override;
+    bool tapNode(const engine::NodeQuery& query, int nth, std::string& why) override;
     void back() override;
     void background() override;
     void foreground() override;

@@ -3,6 +3,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/support/NodeQuery.h"
 
 namespace host {
 
@@ -12,6 +13,9 @@ public:
     virtual ~HostControl() = default;
     // A touch in design points.
     virtual void touch(engine::TouchDispatcher::Phase phase, const engine::Vec2& point) = 0;
+    // A tap at the centre of the nth shown node the query finds on the running scene; false,
+    // with `why`, when there is none.
+    virtual bool tapNode(const engine::NodeQuery& query, int nth, std::string& why) = 0;
     virtual void back() = 0;
     virtual void background() = 0;
     virtual void foreground() = 0;

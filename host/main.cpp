@@ -5,6 +5,7 @@
 #include "DeviceClock.h"
 #include "GameLibrary.h"
 #include "Host.h"
+#include "NodeReport.h"
 #include "HostOptions.h"
 #include "InputScript.h"
 #include "PlayerReport.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     host::addPlayerReport();
     host::addRunReport();
     host::addBattleReport();
+    host::addNodeReport();
     if (options.headless) host::runDeviceClockOnFrames();
     if (options.bot) host::addBattleBot();
     const bool ownScene = options.startScene == "demo" || options.startScene == "gallery";

@@ -88,6 +88,9 @@ void AlertLayer::CreateMsgBox(std::string title, std::string message, Ref* targe
     m_textField = nullptr;
     m_target = target;
     m_selector = selector;
+    m_type = type;
+    m_title = title;
+    m_message = message;
     const Size win = Director::getInstance()->getWinSize();
     setPosition(Vec2(win.width / 2, win.height / 2));
 

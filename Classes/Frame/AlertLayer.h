@@ -50,6 +50,10 @@ public:
     bool onTextFieldInsertText(engine::TextFieldTTF* sender, const char* text, std::size_t length) override;
 
     bool isOpen() const { return m_open; }
+    // What the box was built with, for reports.
+    AlertType getType() const { return m_type; }
+    const std::string& getTitle() const { return m_title; }
+    const std::string& getMessage() const { return m_message; }
     engine::Menu* getButtonMenu() const { return m_buttonMenu; }
     engine::TextFieldTTF* getTextField() const { return m_textField; }
 
@@ -75,6 +79,9 @@ private:
     engine::Ref* m_target = nullptr;
     engine::SEL_MenuHandler m_selector = nullptr;
     bool m_open = false;
+    AlertType m_type = kAlertPlain;
+    std::string m_title;
+    std::string m_message;
     engine::TextFieldTTF* m_textField = nullptr;
     std::string m_typed;
 };

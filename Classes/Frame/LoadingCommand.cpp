@@ -3,6 +3,7 @@
 #include "ArtKit.h"
 #include "BaseScene.h"
 #include "NSprite.h"
+#include "SceneManager.h"
 #include "SpAnim.h"
 #include "engine/base/Director.h"
 #include "engine/label/LabelTTF.h"
@@ -62,6 +63,19 @@ void LoadingCommand::callback_on(engine::Ref* object) {
 
 void LoadingCommand::callback_off(engine::Ref*) {
     if (BaseScene* scene = currentBaseScene(kLoadingOff)) scene->delAlert(nullptr);
+}
+
+std::optional<std::string> LoadingCommand::shownMessage() {
+    auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
+    if (!scene) return std::nullopt;
+    const auto& boxes = scene->getAlertLayer()->getChildren();
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+        if ((*box)->getTag() != kOverlayTag) continue;
+        for (const auto& child : (*box)->getChildren())
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child.get())) return label->getString();
+        return std::string();
+    }
+    return std::nullopt;
 }
 
 void LoadingCommand::removeOverlays() {

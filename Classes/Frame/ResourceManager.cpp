@@ -43,6 +43,20 @@ const std::string& ResourceManager::getLocalImageString(const std::string& key) 
     return m_images ? m_images->getLocalizedString(key) : kEmpty;
 }
 
+std::map<std::string, std::string> ResourceManager::imageKeysByPath() const {
+    std::map<std::string, std::string> keys;
+    if (!m_images) return keys;
+    for (const std::string& key : m_images->keys()) {
+        const std::string path = fullPathFromRelativePath(getLocalImageString(key));
+        if (!path.empty()) keys.emplace(path, key);
+    }
+    return keys;
+}
+
+engine::NodeQuery imageQuery(const std::string& name) {
+    return engine::NodeQuery::image({name, ResourceManager::GetInstance()->getLocalImageString(name)});
+}
+
 std::string ResourceManager::fullPathFromRelativePath(const std::string& name) const {
     return engine::FileUtils::getInstance()->fullPathForFilename(name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Images and texts by key: the language table, the image table and the resource lists (the
 // sprite sheets that belong together). A missing key never fails; it gives the empty text.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "Singleton.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
+#include "engine/support/NodeQuery.h"
 
 namespace engine {
 class Array;
@@ -28,6 +30,9 @@ public:
 
     const std::string& getLocalizedString(const std::string& key) const;
     const std::string& getLocalImageString(const std::string& key) const;
+    // The image keys by the path the file search gives their files (the first key of a file),
+    // so that what a sprite shows can be named by its key.
+    std::map<std::string, std::string> imageKeysByPath() const;
     // The full path the file search paths give; empty when there is no such file.
     std::string fullPathFromRelativePath(const std::string& name) const;
 
@@ -61,3 +66,7 @@ private:
     std::unique_ptr<ImageManager> m_images;
     engine::Dictionary* m_resourceLists = nullptr;
 };
+
+// The query of the shown nodes drawn from a name of the image table's kind: an image key, a
+// frame name or an image file. What scripts and tests tap by name.
+engine::NodeQuery imageQuery(const std::string& name);

@@ -15,6 +15,8 @@ StringTable::~StringTable() {
     if (table_) table_->release();
 }
 
+std::vector<std::string> StringTable::keys() const { return table_ ? table_->allKeys() : std::vector<std::string>(); }
+
 const std::string& StringTable::getLocalizedString(const std::string& key) const {
     static const std::string empty;
     return table_ ? table_->valueForKey(key)->getString() : empty;

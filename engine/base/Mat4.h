@@ -53,6 +53,20 @@ struct Mat4 {
         return {m[0] * p.x + m[4] * p.y + m[12], m[1] * p.x + m[5] * p.y + m[13]};
     }
 
+    // The axis-aligned rectangle that (0, 0) to (size.width, size.height) covers once transformed.
+    Rect boundsOf(const Size& size) const {
+        const Vec2 corners[4] = {transformPoint({0, 0}), transformPoint({size.width, 0}), transformPoint({0, size.height}),
+                                 transformPoint({size.width, size.height})};
+        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const Vec2& p : corners) {
+            minX = std::fmin(minX, p.x);
+            maxX = std::fmax(maxX, p.x);
+            minY = std::fmin(minY, p.y);
+            maxY = std::fmax(maxY, p.y);
+        }
+        return Rect(minX, minY, maxX - minX, maxY - minY);
+    }
+
     // Inverse of a 2D affine matrix (rotation, scale, skew, translation in x and y).
     Mat4 inverseAffine() const {
         const float a = m[0], b = m[1], c = m[4], d = m[5], tx = m[12], ty = m[13];

@@ -216,18 +216,7 @@ Rect Node::boundingBox() const {
         const float w = contentSize_.width * scaleX_, h = contentSize_.height * scaleY_;
         return Rect(std::min(x0, x0 + w), std::min(y0, y0 + h), std::fabs(w), std::fabs(h));
     }
-    const Mat4 t = nodeToParentTransform();
-    const Vec2 corners[4] = {t.transformPoint({0, 0}), t.transformPoint({contentSize_.width, 0}),
-                             t.transformPoint({0, contentSize_.height}),
-                             t.transformPoint({contentSize_.width, contentSize_.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return nodeToParentTransform().boundsOf(contentSize_);
 }
 
 void Node::visit(const Mat4& parentTransform) {

@@ -78,6 +78,11 @@ public:
     void reorderChild(Node* child, int zOrder);
     Node* getChildByTag(int tag) const;
     const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
+    // The children in the order visit draws them, sorted now if they were not yet.
+    const std::vector<RefPtr<Node>>& sortedChildren() {
+        sortChildren();
+        return children_;
+    }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
     void setZOrder(int zOrder);

@@ -76,7 +76,10 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
     return initWithSpriteFrame(SpriteFrameCache::getInstance()->spriteFrameByName(name));
 }
 
-void Sprite::setTexture(Texture2D* texture) { texture_ = texture; }
+void Sprite::setTexture(Texture2D* texture) {
+    texture_ = texture;
+    frameName_.clear();
+}
 
 void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
 
@@ -93,6 +96,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
+    frameName_ = frame->getName();
     texture_ = frame->getTexture();
     rect_ = frame->getRect();
     rectRotated_ = frame->isRotated();
@@ -112,7 +116,9 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 }
 
 SpriteFrame* Sprite::displayFrame() const {
-    return SpriteFrame::createWithTexture(texture_.get(), rect_, rectRotated_, frameOffset_, untrimmedSize_);
+    SpriteFrame* frame = SpriteFrame::createWithTexture(texture_.get(), rect_, rectRotated_, frameOffset_, untrimmedSize_);
+    if (frame) frame->setName(frameName_);
+    return frame;
 }
 
 void Sprite::showAnimationFrame(Ref* spriteFrame) {

@@ -43,6 +43,9 @@ public:
     const Rect& getTextureRect() const { return rect_; }
     bool isTextureRectRotated() const { return rectRotated_; }
 
+    // The frame shown, by its name in the frame cache; empty when the sprite shows a texture
+    // of its own choosing (a file, a rectangle of one) or a frame without a name.
+    const std::string& getFrameName() const { return frameName_; }
     void setDisplayFrame(SpriteFrame* frame);
     bool isFrameDisplayed(SpriteFrame* frame) const;
     SpriteFrame* displayFrame() const;
@@ -81,6 +84,7 @@ protected:
     bool flipX_ = false, flipY_ = false;
     BlendFunc blend_ = kBlendAlpha;
     V3F_C4B_T2F_Quad quad_;
+    std::string frameName_;
 };
 
 }  // namespace engine

@@ -97,13 +97,16 @@ void SpriteFrameCache::addFrames(const std::string& plistPath, Dictionary* root,
         SpriteFrame* frame = SpriteFrame::createWithTexture(texture, rect, rotated && rotated->boolValue(),
                                                             pointFromString(text(entry, "offset")),
                                                             Size(size.x, size.y));
+        frame->setName(name);
         frames_[name] = RefPtr<SpriteFrame>(frame);
         names.insert(name);
     }
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) frames_[name] = RefPtr<SpriteFrame>(frame);
+    if (!frame) return;
+    frame->setName(name);
+    frames_[name] = RefPtr<SpriteFrame>(frame);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {

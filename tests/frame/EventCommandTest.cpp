@@ -92,6 +92,26 @@ TEST_F(EventCommandTest, BusyOverlayShowsBoxSpinnerAndMessage) {
     EXPECT_NE(overlay->getChildren()[1]->getRotation(), before) << "the spinner turns";
 }
 
+// What reports read: the message of the overlay on top, none without one, and each box's kind,
+// title and message as it was posted.
+TEST_F(EventCommandTest, TheShownBusyMessageIsTheTopOverlaysAndEachBoxKeepsWhatItWasBuiltWith) {
+    EXPECT_EQ(LoadingCommand::shownMessage(), std::nullopt);
+    busy("a");
+    alert(kAlertPlain, false);
+    busy("操作中");
+    EXPECT_EQ(LoadingCommand::shownMessage(), std::optional<std::string>("操作中"));
+    LoadingCommand::removeOverlays();
+    EXPECT_EQ(LoadingCommand::shownMessage(), std::nullopt) << "a box is no overlay";
+    ASSERT_EQ(held(), std::vector<std::string>{"box"});
+    const auto* box = dynamic_cast<AlertLayer*>(alerts()->getChildren()[0].get());
+    EXPECT_EQ(box->getType(), kAlertPlain);
+    EXPECT_EQ(box->getTitle(), "");
+    EXPECT_EQ(box->getMessage(), "消息");
+    scene()->delAlert(nullptr);
+    alert(kAlertBuyHeal, false);
+    EXPECT_EQ(dynamic_cast<AlertLayer*>(alerts()->getChildren()[0].get())->getType(), kAlertBuyHeal);
+}
+
 TEST_F(EventCommandTest, OkButtonClosesTheBoxAndCallsItsTarget) {
     struct Target : engine::Ref {
         int calls = 0;

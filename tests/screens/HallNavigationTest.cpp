@@ -1,10 +1,16 @@
-// Leaving the hall: the five icons after their bounce, each with the button sound; the back
-// key's exit prompt; nothing at all while a new player's record is not yet written.
+// Leaving the hall and coming back: the five icons after their bounce, each with the button
+// sound; the back key's exit prompt; nothing at all while a new player's record is not yet
+// written; the home buttons and back keys of the other screens; a wait the back key leaves.
 #include <gmock/gmock.h>
 
+#include "BaseScene.h"
 #include "DataManager.h"
+#include "GemSpend.h"
 #include "HallFixture.h"
 #include "SceneManager.h"
+#include "UserInfo.h"
+#include "engine/base/Director.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace {
 
@@ -15,6 +21,14 @@ class HallNavigation : public HallFixture {
 protected:
     static SceneID scene() { return SceneManager::getCurrentSceneId(); }
     bool clicked() const { return audio.playedEffect("ui_button.wav"); }
+    static bool touchOn() { return engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents(); }
+    static void open(SceneID id) {
+        SceneManager::GetInstance()->goToScene(id);
+    }
+    static engine::Node* screenLayer() {
+        return dynamic_cast<BaseScene*>(SceneManager::getCurrentScene())->getBaseLayer();
+    }
+    static constexpr float kHomeX = 37.5f, kHomeY = 800 - 41.65f;
 };
 
 struct IconCase {
@@ -60,6 +74,69 @@ TEST_F(HallNavigation, WhileNewPlayerDataIsAwaitedIconsStartAndPageTapsDoNothing
     EXPECT_EQ(scene(), kSceneHall);
     EXPECT_THAT(audio.lines(), IsEmpty());
     EXPECT_THAT(javaCalls(), IsEmpty());
+}
+
+const SceneID kLeadHome[] = {kSceneChar, kSceneUserinfo, kScenePet, kSceneShop, kSceneHonnor};
+
+TEST_F(HallNavigation, TheHomeButtonAndTheBackKeyOfEveryOtherScreenLeadToTheHall) {
+    enterHall();
+    for (SceneID id : kLeadHome) {
+        SCOPED_TRACE(int(id));
+        open(id);
+        runFrames(30);
+        forgetCalls();
+        back();
+        EXPECT_EQ(scene(), kSceneHall) << "the back key";
+        EXPECT_TRUE(clicked());
+        runFrames(30);
+
+        open(id);
+        runFrames(30);
+        forgetCalls();
+        press(kHomeX, kHomeY);
+        EXPECT_EQ(scene(), kSceneHall) << "the home button";
+        EXPECT_TRUE(clicked());
+        EXPECT_THAT(javaCalls(), IsEmpty()) << "no exit prompt on the way";
+        runFrames(30);
+    }
+}
+
+TEST_F(HallNavigation, ThePreBattleScreensBackKeyStaysThere) {
+    enterHall();
+    press(kStartX, kStartY);
+    ASSERT_EQ(scene(), kSceneReadybattle);
+    forgetCalls();
+    back();
+    runFrames(2);
+    EXPECT_EQ(scene(), kSceneReadybattle);
+    EXPECT_THAT(audio.lines(), IsEmpty());
+    EXPECT_THAT(javaCalls(), IsEmpty());
+}
+
+// A purchase's wait turns the whole touch dispatch off; the back key leaves the screen in the
+// middle of it. The hall it lands in takes taps: every scene switch turns touch back on.
+TEST_F(HallNavigation, TheBackKeyDuringAPurchasesWaitLeavesAHallThatTakesTaps) {
+    writeSave([](UserInfo& user) { user.gems = 500; });
+    enterHall();
+    for (SceneID id : kLeadHome) {
+        SCOPED_TRACE(int(id));
+        open(id);
+        runFrames(30);
+        bool credited = false;
+        ASSERT_TRUE(GemSpend::start(screenLayer(), 100, GemSpend::Timeout::None, [&] { credited = true; }));
+        runFrames(10);
+        ASSERT_FALSE(touchOn());
+        back();
+        EXPECT_EQ(scene(), kSceneHall);
+        EXPECT_TRUE(touchOn());
+        EXPECT_FALSE(GemSpend::waiting()) << "the wait ended with its screen";
+        runFrames(30);
+        EXPECT_FALSE(credited);
+        press(iconX(1), kIconY);
+        EXPECT_EQ(scene(), kSceneChar) << "the hall answers a tap";
+        back();
+        runFrames(30);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Five minutes of game time (16,800 frames) of a busy battle, steered by the host's bot,
 // without drawing: the shipped tables and pictures, a hero too tough to fall, frames at the
-// fixed step. Prints frames per second and the pool sizes after the first minute and at the end.
+// fixed step. Prints frames per second, the worst frame and the pool sizes after the first
+// minute and at the end; fails when the hero fell or the run stopped going forward.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int kFrames = 16800;
 constexpr int kMinute = 3360;
+constexpr int kLastSeconds = 560;  // the distance must still grow over the last 10 s
 
 int pooled() { return host::StateReport::shared().collect()["battle"]["pooled"].asInt(); }
 
@@ -61,7 +64,7 @@ int main() {
     UserInfo* record = UserInfo::GetInstance();
     record->init();
     record->recodeLevel = 20;      // strong kinds and stones from the first wave
-    record->hpLevel[0] = 100000;   // outlives the stones (99999 each)
+    record->hpLevel[0] = 10000000;  // outlives thousands of stones (99999 each)
     registerBattleScene();
     registerScreens();
     SceneManager::GetInstance()->resourcesLoaded = true;
@@ -73,20 +76,28 @@ int main() {
     srand48(1);
     while (SceneManager::getCurrentSceneId() != kSceneBattle) director->mainLoop();
 
-    int atMinute = 0;
-    const auto start = std::chrono::steady_clock::now();
+    int atMinute = 0, distanceBeforeEnd = 0;
+    double worst = 0;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     for (int frame = 1; frame <= kFrames; ++frame) {
+        const auto before = Clock::now();
         director->mainLoop();
+        worst = std::max(worst, std::chrono::duration<double>(Clock::now() - before).count());
         if (frame == kMinute) atMinute = pooled();
+        if (frame == kFrames - kLastSeconds) distanceBeforeEnd = host::StateReport::shared().collect()["battle"]["distance"].asInt();
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const Json::Value battle = host::StateReport::shared().collect()["battle"];
     std::printf("battle: %d frames in %.2f s = %.0f frames/s (%.0f× real time)\n", kFrames, seconds,
                 kFrames / seconds, kFrames / seconds / 56);
     std::printf("pooled after 1 min: %d, at the end: %d; distance %d m, kills %d, waves %d, hero dead %d\n", atMinute,
                 battle["pooled"].asInt(), battle["distance"].asInt(), battle["kills"].asInt(),
                 battle["waves"].asInt(), battle["dead"].asBool());
+    std::printf("worst frame %.3f ms\n", worst * 1000);
+    const bool alive = !battle["dead"].asBool() && battle["distance"].asInt() > distanceBeforeEnd;
+    if (!alive) std::printf("the hero fell or stood still: the figures are not of a live run\n");
     director->end();
     director->mainLoop();
-    return 0;
+    return alive ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "Manifest.h"
@@ -54,13 +56,25 @@ protected:
             if (!entry) continue;
             int x = 0, y = 0, w = 0, h = 0;
             std::sscanf(entry->valueForKey("frame")->getString().c_str(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h);
-            engine::Image texture;
-            texture.initWithImageFile(packPath(sheet.texture()));
+            const engine::Image& texture = sheetTexture(sheet);
+            if (texture.getWidth() < x + w || texture.getHeight() < y + h) return false;
             std::string cut;
             for (int row = y; row < y + h; ++row)
                 cut.append(reinterpret_cast<const char*>(texture.pixelAt(x, row)), std::size_t(w) * 4);
             return image.initWithRawData(reinterpret_cast<const unsigned char*>(cut.data()), w, h);
         }
         return false;
+    }
+
+private:
+    // Each sheet's texture, read once.
+    static const engine::Image& sheetTexture(const assets::Sheet& sheet) {
+        static std::map<std::string, std::unique_ptr<engine::Image>> textures;
+        std::unique_ptr<engine::Image>& texture = textures[sheet.plist];
+        if (!texture) {
+            texture = std::make_unique<engine::Image>();
+            texture->initWithImageFile(packPath(sheet.texture()));
+        }
+        return *texture;
     }
 };

@@ -52,6 +52,21 @@ void symbol(Painter& p, const std::string& style, double cx, double cy, double r
         p.stroke(edge, 3);
         p.fill(ink);
         p.clearPath();
+    } else if (hasWord(style, "left") || hasWord(style, "right")) {
+        const double side = hasWord(style, "left") ? -1 : 1;
+        cairo_move_to(cr, cx - side * r * 0.25, cy - r * 0.45);
+        cairo_line_to(cr, cx + side * r * 0.3, cy);
+        cairo_line_to(cr, cx - side * r * 0.25, cy + r * 0.45);
+        strokeBoth();
+    } else if (hasWord(style, "lock")) {
+        cairo_arc(cr, cx, cy - r * 0.1, r * 0.28, M_PI, 2 * M_PI);
+        p.stroke(edge, line * 0.7 + 3);
+        p.stroke(ink, line * 0.7);
+        p.clearPath();
+        p.roundedRect(cx - r * 0.42, cy - r * 0.1, r * 0.84, r * 0.6, r * 0.1);
+        p.stroke(edge, 3);
+        p.fill(palette::gold);
+        p.clearPath();
     } else if (hasWord(style, "question")) {
         p.text("?", cx, cy, r * 1.3, r * 1.3, ink, edge);
     } else if (hasWord(style, "heart")) {

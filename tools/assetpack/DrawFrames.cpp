@@ -180,7 +180,15 @@ void drawBar(Painter& p, const Subject& s) {
     }
     const double inset = h >= 12 ? 1.5 : 0.5;
     p.roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, h / 2);
-    if (hasWord(s.style, "trough")) {
+    if (hasWord(s.style, "bezel")) {
+        // A frame laid over a bar: its rim and a socket in the middle, the window clear.
+        p.stroke(darker(palette::rim, 0.5), 4);
+        p.stroke(palette::rim, 1.5);
+        p.clearPath();
+        p.circle(w / 2, h / 2, h / 2 - 1.5);
+        p.fillRadial(palette::panelTop, palette::deep, w / 2, h / 2 - 4, h / 2);
+        p.stroke(palette::rim, 1.5);
+    } else if (hasWord(s.style, "trough")) {
         p.fillVertical(palette::deep, palette::slate, 0, h);
         p.stroke(darker(palette::rim, 0.3), std::max(1.0, h / 10));
     } else {

@@ -29,5 +29,19 @@ void drawTab(Painter&, const Subject&);
 void drawIcon(Painter&, const Subject&);
 void drawGlyph(Painter&, const Subject&);
 void drawDigits(Painter&, const Subject&);
+// Craft.
+void drawHero(Painter&, const Subject&);
+void drawPortrait(Painter&, const Subject&);
+void drawEnemy(Painter&, const Subject&);
+void drawBadge(Painter&, const Subject&);
+void drawBoss(Painter&, const Subject&);
+// Pick-ups and pets.
+void drawCoin(Painter&, const Subject&);
+void drawGem(Painter&, const Subject&);
+void drawPowerUp(Painter&, const Subject&);
+void drawPet(Painter&, const Subject&);
+// Shots and effects.
+void drawBullet(Painter&, const Subject&);
+void drawEffect(Painter&, const Subject&);
 
 }  // namespace assets

@@ -20,6 +20,7 @@
 #include "engine/render/GLState.h"
 #include "engine/render/VertexTypes.h"
 #include "engine/render/Image.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteBatchNode.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -132,27 +133,13 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-const char* const kBareVertex = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_MVPMatrix;
-varying vec4 v_color;
-varying vec2 v_texCoord;
-void main() {
-    gl_Position = u_MVPMatrix * a_position;
-    v_color = a_color;
-    v_texCoord = a_texCoord;
-}
-)";
+// The engine's vertex shader text (the text only: the program is built here, with bare GL).
 const char* const kBareFragment = R"(
 precision lowp float;
-varying vec4 v_color;
+varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 uniform sampler2D u_texture;
-void main() {
-    gl_FragColor = v_color * texture2D(u_texture, v_texCoord);
-}
+void main() { gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord); }
 )";
 
 GLuint compileBare(GLenum type, const char* source) {
@@ -202,7 +189,7 @@ void BM_BareProgram(benchmark::State& state) {
     AutoreleasePool::shared().drain();
 
     const GLuint program = glCreateProgram();
-    glAttachShader(program, compileBare(GL_VERTEX_SHADER, kBareVertex));
+    glAttachShader(program, compileBare(GL_VERTEX_SHADER, kPositionTextureColorVert));
     glAttachShader(program, compileBare(GL_FRAGMENT_SHADER, kBareFragment));
     glBindAttribLocation(program, 0, "a_position");
     glBindAttribLocation(program, 1, "a_color");

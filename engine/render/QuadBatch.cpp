@@ -68,23 +68,43 @@ V3F_C4B_T2F transformed(const V3F_C4B_T2F& v, const Mat4& m) {
     return out;
 }
 
+// Whether a quad in world space lies wholly beyond one edge of the view (the projection's
+// clip volume in x or y), so that nothing of it can show. A quad behind the eye is kept.
+bool outsideView(const V3F_C4B_T2F_Quad& q, const Mat4& p) {
+    int left = 0, right = 0, below = 0, above = 0;
+    for (const V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
+        const float x = v->vertices.x, y = v->vertices.y, z = v->vertices.z;
+        const float w = p.m[3] * x + p.m[7] * y + p.m[11] * z + p.m[15];
+        if (w <= 0) return false;
+        const float cx = p.m[0] * x + p.m[4] * y + p.m[8] * z + p.m[12];
+        const float cy = p.m[1] * x + p.m[5] * y + p.m[9] * z + p.m[13];
+        left += cx < -w;
+        right += cx > w;
+        below += cy < -w;
+        above += cy > w;
+    }
+    return left == 4 || right == 4 || below == 4 || above == 4;
+}
+
 }  // namespace
 
 void add(Texture2D* texture, GLProgram* program, const BlendFunc& blend, const V3F_C4B_T2F_Quad* quads,
          std::size_t count, const Mat4& transform) {
     if (!program || count == 0) return;
     Pending& batch = pending();
+    const Mat4& projection = matrix::projection();
     const GLuint name = texture ? texture->getName() : 0;
-    if (!batch.quads.empty() && (batch.texture != name || batch.program != program || batch.blend != blend))
-        flush();
-    batch.texture = name;
-    batch.program = program;
-    batch.blend = blend;
     for (std::size_t i = 0; i < count; ++i) {
-        if (batch.quads.size() == kMaxQuads) flush();
         const V3F_C4B_T2F_Quad& q = quads[i];
-        batch.quads.push_back({transformed(q.tl, transform), transformed(q.bl, transform),
-                               transformed(q.tr, transform), transformed(q.br, transform)});
+        const V3F_C4B_T2F_Quad world{transformed(q.tl, transform), transformed(q.bl, transform),
+                                     transformed(q.tr, transform), transformed(q.br, transform)};
+        if (outsideView(world, projection)) continue;
+        const bool sameState = batch.texture == name && batch.program == program && batch.blend == blend;
+        if (!batch.quads.empty() && (!sameState || batch.quads.size() == kMaxQuads)) flush();
+        batch.texture = name;
+        batch.program = program;
+        batch.blend = blend;
+        batch.quads.push_back(world);
     }
 }
 

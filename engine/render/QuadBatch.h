@@ -14,7 +14,9 @@ class Texture2D;
 // GL state the batch relies on, flushes first: the GL state helpers do so on their own.
 namespace quadbatch {
 
-// Appends quads given in a node's space, transformed by that node's world transform.
+// Appends quads given in a node's space, transformed by that node's world transform. Quads
+// wholly outside the view of the current projection are left out: off-screen nodes cost no
+// drawing. The projection must not change while quads are pending (flush first).
 void add(Texture2D* texture, GLProgram* program, const BlendFunc& blend, const V3F_C4B_T2F_Quad* quads,
          std::size_t count, const Mat4& transform);
 // Draws what is pending.

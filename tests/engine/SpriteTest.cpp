@@ -6,6 +6,7 @@
 #include "engine/label/LabelAtlas.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/render/GLState.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteBatchNode.h"
@@ -277,4 +278,21 @@ TEST_F(SpriteTest, ReCreatedContextKeepsSpritesAndLabelsDrawing) {
     sheet->setAliasTexParameters();
     draw();
     EXPECT_EQ(snapshot(), before);
+}
+
+// Sprites wholly outside the view cost no drawing: no quad goes to the batch, and a draw that
+// would split the batch (another texture between two of one sheet) does not split it.
+TEST_F(SpriteTest, SpritesWhollyOutsideTheViewAreLeftOutOfTheBatch) {
+    add("red.png", Vec2(4, 4));
+    for (const Vec2& away : {Vec2(-3, 16), Vec2(35, 16), Vec2(16, -3), Vec2(16, 35), Vec2(100, 100)})
+        add("blue.png", away);
+    add("red.png", Vec2(30, 30));  // partly inside: kept
+    Sprite* turned = add("red.png", Vec2(16, -2.5f));
+    turned->setRotation(45);  // upright it would lie below the view; turned, a corner reaches in
+    root->visit(Mat4());
+    EXPECT_EQ(quadbatch::pendingQuads(), 3u);
+    gl::endFrameDrawCalls();
+    quadbatch::flush();
+    EXPECT_EQ(gl::drawCallsThisFrame(), 1u) << "the red sprites batch as neighbours";
+    EXPECT_EQ(pixel(31, 31), kRed);
 }

@@ -55,6 +55,24 @@ TEST_F(AssetLooksTest, ShapedPicturesHaveTransparentCorners) {
     }
 }
 
+TEST_F(AssetLooksTest, ButtonsAndTitlesCarryTheirWords) {
+    // The words are drawn light on the control's colour, across its middle.
+    auto lightPixels = [](const engine::Image& image) {
+        int light = 0;
+        for (int y = image.getHeight() / 4; y < image.getHeight() * 3 / 4; ++y)
+            for (int x = image.getWidth() / 4; x < image.getWidth() * 3 / 4; ++x) {
+                const unsigned char* p = image.pixelAt(x, y);
+                light += p[0] > 225 && p[1] > 180 && p[3] == 255;
+            }
+        return light;
+    };
+    for (const char* name : {"shop_btn_buy", "pause_goon", "alert_qd_a", "check_btn_goon", "pet_title", "shop_title"}) {
+        engine::Image image;
+        ASSERT_TRUE(picture(name, image)) << name;
+        EXPECT_GT(lightPixels(image), 20) << name << " carries no word";
+    }
+}
+
 TEST_F(AssetLooksTest, DigitStripGlyphsDifferFromOneAnother) {
     for (const assets::DigitStrip& strip : manifest().digits) {
         engine::Image image;

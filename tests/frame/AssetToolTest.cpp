@@ -72,6 +72,7 @@ TEST(ArtistTest, FrameNamesGiveTheirStripAndNumber) {
 TEST(ArtistTest, RefusesATableNamingAFamilyNobodyDraws) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("families.txt"), "* panel\nhero_# spaceship\n");
+    testsupport::writeFile(dir.file("labels.txt"), "");
     assets::Artist artist;
     std::string error;
     EXPECT_FALSE(artist.load(dir.path(), error));
@@ -89,6 +90,24 @@ TEST(ArtistTest, UnknownKeysFallToTheFamiliesOfTheirShape) {
     EXPECT_EQ(family, "icon");
     artist.subject("brand_new_key", 400, 300, &family);
     EXPECT_EQ(family, "panel");
+}
+
+TEST(ArtistTest, LabelsFollowTheControlsRealUse) {
+    assets::Artist artist;
+    std::string error;
+    ASSERT_TRUE(artist.load(GAME_SOURCE_DIR "/assets/", error)) << error;
+    struct Case {
+        const char* name;
+        const char* label;
+    } const cases[] = {
+        {"shop_btn_zs_1", "道具"},   // the prop-and-coin tab, whatever its key says
+        {"shop_btn_prop_2", "宝石"}, // the gem tab
+        {"shop_btn_buy", "购买"},
+        {"get_gb_15", "+15"},        // "{n}" is the name's number
+        {"dt_3", "3"},
+        {"brand_new_key", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(artist.subject(c.name, 120, 50).label, c.label) << c.name;
 }
 
 class AssetPackerTest : public AssetPackFixture {};

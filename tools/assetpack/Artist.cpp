@@ -51,7 +51,9 @@ FrameOf frameOf(const std::string& file) {
 
 bool Artist::load(const std::string& folder, std::string& error) {
     const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    if (!readTable(dir + "families.txt", "families.txt", families_, error)) return false;
+    if (!readTable(dir + "families.txt", "families.txt", families_, error) ||
+        !readTable(dir + "labels.txt", "labels.txt", labels_, error))
+        return false;
     for (const Rule& rule : families_.rules())
         if (!drawerFor(rule.words[0])) {
             error = "families.txt line " + std::to_string(rule.line) + ": no family \"" + rule.words[0] + "\"";
@@ -69,6 +71,11 @@ Subject Artist::subject(const std::string& name, int width, int height, std::str
     const Rule* rule = families_.find(name, width, height);
     if (rule) s.style = joined(rule->words, 1);
     if (family) *family = rule ? rule->words[0] : "panel";
+    if (const Rule* label = labels_.find(name)) {
+        s.label = joined(label->words, 0);
+        const std::size_t at = s.label.find("{n}");
+        if (at != std::string::npos) s.label.replace(at, 3, std::to_string(s.number()));
+    }
     return s;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the pack's pictures. The family table (assets/families.txt) picks each picture's
-// drawer from its key, file and size; a name no rule covers is drawn as a panel.
+// drawer from its key, file and size; a name no rule covers is drawn as a panel. The label
+// table (assets/labels.txt) gives the words a control carries; "{n}" in them stands for the
+// first number of the name.
 #include <string>
 
 #include "Manifest.h"
@@ -32,7 +34,7 @@ public:
     void drawStrip(Painter& painter, const DigitStrip& strip) const;
 
 private:
-    RuleTable families_;
+    RuleTable families_, labels_;
 };
 
 }  // namespace assets

@@ -136,7 +136,7 @@ void drawPage(Painter& p, const Subject&) {
 }
 
 void drawTitle(Painter& p, const Subject& s) {
-    const double w = p.width(), h = p.height(), notch = h * 0.3;
+    const double w = p.width(), h = p.height(), notch = std::min(h * 0.3, w * 0.07);
     cairo_t* cr = p.cr();
     cairo_move_to(cr, 2, h * 0.15);
     cairo_line_to(cr, w - 2, h * 0.15);
@@ -148,7 +148,7 @@ void drawTitle(Painter& p, const Subject& s) {
     p.shadow(2);
     glossyFill(p, palette::crimson, h * 0.15, h * 0.88, 2);
     p.clearPath();
-    p.text(s.label, w / 2, h * 0.5, w - 4 * notch, h * 0.62, palette::gold, palette::brown);
+    p.text(s.label, w / 2, h * 0.5, w - 3 * notch, h * 0.6, palette::gold, palette::brown);
 }
 
 void drawSlot(Painter& p, const Subject& s) {

@@ -9,6 +9,8 @@
 
 #include "AudioRecorder.h"
 #include "BattleEndFixture.h"
+#include "NodeTap.h"
+#include "ResourceManager.h"
 #include "SaveFiles.h"
 
 namespace engine {
@@ -17,10 +19,7 @@ class Node;
 
 class Scenario : public BattleEnd {
 protected:
-    // The buttons, in design points.
-    static constexpr float kReviveX = 315, kGiveUpX = 165, kBoxButtonsY = 250.06f;
-    static constexpr float kPauseX = 435, kPauseY = 41.65f;
-    static constexpr float kGoOnY = 524.95f, kRestartY = 400, kGoHomeY = 275.05f;
+    // The buttons that are not found by their image, in design points.
     static constexpr float kClaimY = 208.41f;
     static constexpr float kPotionX = 243.75f, kPotionY = 775.01f;
     // A button's callback runs when its 0.2 s bounce ends.
@@ -53,6 +52,12 @@ protected:
     // Taps a button and flies until its callback has run.
     void press(float x, float y) {
         tap(x, y);
+        fly(kBounce + 1);
+    }
+    // The same for the shown button drawn from an image key ("pause", "fuhuo_btn_1").
+    void tap(const char* imageKey) { ASSERT_TRUE(testsupport::tapNode(imageQuery(imageKey))); }
+    void press(const char* imageKey) {
+        tap(imageKey);
         fly(kBounce + 1);
     }
 

@@ -53,10 +53,10 @@ TEST_F(Honors, AFlownRunClaimsEachReachedHonorInTurnThenShowsTheResult) {
     UserInfo& user = *UserInfo::GetInstance();
     const int pets = static_cast<int>(user.pets.size());
     ASSERT_GE(flyUntil([this] { return data().runDistance == 300; }, 56 * 12), 0);
-    tap(kPauseX, kPauseY);
+    tap("pause");
     fly(kBounce + 30);
     ASSERT_TRUE(hud()->isPaused());
-    press(240, kGoHomeY);
+    press("pause_gohome");
     const int booked = 1000 + data().runCoins;
     EXPECT_EQ(user.getMyCoin(), booked);
     EXPECT_EQ(user.findPet(0)->exp, 300) << "the deployed pet's share";

@@ -72,7 +72,7 @@ TEST_F(Losing, TheHeroDiesAtOnceGivesUpAndTheRunIsBooked) {
     fly(30);  // the box has opened
     EXPECT_EQ(data().runDistance, run) << "nothing counts while the hero is down";
     const std::vector<std::string> before = saveFiles();
-    tap(kGiveUpX, kBoxButtonsY);
+    tap("fuhuo_btn_cancel2");
     const int tapped = frame;
     ASSERT_GE(flyUntil([] { return SceneManager::getCurrentSceneId() == kSceneCheck; }, 200), 0);
     EXPECT_GE(frame - tapped, kBounce + 83) << "1.5 s after the button's bounce";

@@ -57,7 +57,7 @@ TEST_F(Interrupted, TheAppLeavesAndComesBackPausedThenGoOnAndRestartBookNothing)
     EXPECT_EQ(data().runDistance, distance);
     EXPECT_FLOAT_EQ(enemy->getPositionY(), y);
 
-    press(240, kGoOnY);
+    press("pause_goon");
     EXPECT_FALSE(hud()->isPaused());
     EXPECT_EQ(hud()->pauseLayer(), nullptr);
     fly(56);
@@ -67,11 +67,11 @@ TEST_F(Interrupted, TheAppLeavesAndComesBackPausedThenGoOnAndRestartBookNothing)
     // The potion is used, then the run restarts from the pause menu.
     press(kPotionX, kPotionY);
     EXPECT_EQ(user.item6, 2);
-    tap(kPauseX, kPauseY);
+    tap("pause");
     fly(kBounce + 30);
     ASSERT_TRUE(hud()->isPaused());
     const std::vector<std::string> before = saveFiles();
-    tap(240, kRestartY);
+    tap("pause_restart");
     ASSERT_GE(flyUntil([] { return SceneManager::getCurrentSceneId() == kSceneReadybattle; }, kBounce + 2), 0);
     fly(2);
     EXPECT_EQ(saveFiles(), before) << "nothing booked, nothing saved";

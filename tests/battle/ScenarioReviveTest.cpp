@@ -56,7 +56,7 @@ TEST_F(Reviving, APaidReviveBringsBackTheHeroChosenOnTheStrip) {
     EXPECT_EQ(hud()->chosenHero(), 2);
     EXPECT_EQ(highlightedSlot(), 2);
 
-    tap(kReviveX, kBoxButtonsY);
+    tap("fuhuo_btn_1");
     ASSERT_GE(flyUntil([this] { return busyShown(); }, kBounce + 1), 0);
     EXPECT_EQ(user.gems, 5);
     EXPECT_EQ(savedNumber("user_newGold"), 5) << "the gems spent are saved at once";
@@ -78,7 +78,7 @@ TEST_F(Reviving, APaidReviveBringsBackTheHeroChosenOnTheStrip) {
     ASSERT_GT(flyIntoDeath(), 0);
     ASSERT_NE(hud()->fuhuoBox(), nullptr);
     fly(30);
-    press(kReviveX, kBoxButtonsY);
+    press("fuhuo_btn_1");
     ASSERT_NE(openAlert(), nullptr);
     EXPECT_TRUE(saysText(openAlert(), ResourceManager::GetInstance()->getLocalizedString("not_enough_gold")));
     EXPECT_EQ(user.gems, 5);
@@ -91,18 +91,18 @@ TEST_F(Reviving, APauseDuringTheReviveAnimationHoldsUntilGoOn) {
     startLethal("1", [](UserInfo& record) { record.gems = 25; });
     ASSERT_GT(flyIntoDeath(), 0);
     fly(30);
-    tap(kReviveX, kBoxButtonsY);
+    tap("fuhuo_btn_1");
     ASSERT_GE(flyUntil([this] { return busyShown(); }, kBounce + 1), 0);
     ASSERT_GE(flyUntil([this] { return !busyShown(); }, 40), 0);
     ASSERT_TRUE(hud()->isUiTouchOn()) << "the HUD's buttons come back with the revive";
     // The pause button while the revived hero is still rising.
-    press(kPauseX, kPauseY);
+    press("pause");
     ASSERT_TRUE(hud()->isPaused());
     const int distance = data().runDistance;
     fly(3 * 56);  // past the revive's end
     EXPECT_TRUE(hud()->isPaused());
     EXPECT_EQ(data().runDistance, distance) << "the battle stays paused under the menu";
-    press(240, kGoOnY);
+    press("pause_goon");
     EXPECT_FALSE(hud()->isPaused());
     EXPECT_EQ(hud()->pauseLayer(), nullptr);
     fly(56);

@@ -7,8 +7,10 @@
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
 #include "MyLayer.h"
+#include "NodeTap.h"
 #include "PropLayer.h"
 #include "PropObj.h"
+#include "ResourceManager.h"
 #include "ScreenSize.h"
 #include "TouchLayer.h"
 #include "TowerObj.h"
@@ -53,7 +55,7 @@ protected:
     }
     // The box's OK, tapped as a player would; its callback comes after the press bounce.
     void tapOk() {
-        runner.tap(static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH / 2) + 49.98f);
+        ASSERT_TRUE(testsupport::tapNode(imageQuery("alert_qd_a")));
         run(13);
     }
     // What the frozen layers move: distance, the drop, the background, the enemy aside.

@@ -9,9 +9,11 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: a view that a static holds forgets every texture when the process exits,
+// after statics made later than it, such as this set, would be gone.
 std::set<Texture2D*>& liveTextures() {
-    static std::set<Texture2D*> textures;
-    return textures;
+    static auto* textures = new std::set<Texture2D*>();
+    return *textures;
 }
 
 std::vector<unsigned char> whiteWithAlpha(const TextBitmap& bitmap) {

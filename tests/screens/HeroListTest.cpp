@@ -4,6 +4,7 @@
 
 #include "FirstLayer.h"
 #include "HttpServerManager.h"
+#include "LoadingCommand.h"
 #include "SceneManager.h"
 #include "UserInfo.h"
 #include "engine/menu/Menu.h"
@@ -166,6 +167,17 @@ TEST_F(HeroListTest, TheConfirmationBuysTheHeroItNamedWhateverWasTappedSince) {
     EXPECT_EQ(UserInfo::GetInstance()->heroOwned[4 - 1], 1);
     EXPECT_EQ(UserInfo::GetInstance()->heroOwned[5 - 1], 0);
     EXPECT_EQ(UserInfo::GetInstance()->gems, 400);
+}
+
+TEST_F(HeroListTest, AConfirmationDroppedUnderTheBusyOverlayLeavesTheScreenTouchable) {
+    startAt(kSceneChar, [](UserInfo& user) { user.gems = 500; });
+    LoadingCommand::create()->postOB_ON("操作中");
+    tap(300, rowPoint(4).y);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(layer()->topMenu->isTouchEnabled()) << "no box shown, no touch taken";
+    LoadingCommand::create()->postOB_OFF();
+    tap(300, rowPoint(4).y);
+    EXPECT_EQ(boxes().size(), 1u);
 }
 
 TEST_F(HeroListTest, AddingAndRemovingALineUpHeroAreBothSaved) {

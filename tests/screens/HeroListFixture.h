@@ -5,6 +5,7 @@
 
 #include "BaseScene.h"
 #include "CharLayer.h"
+#include "NodeTap.h"
 #include "ResourceManager.h"
 #include "SceneManager.h"
 #include "ScreenFixture.h"
@@ -13,9 +14,6 @@
 
 class HeroListFixture : public ScreenFixture {
 protected:
-    // A plain box's OK and close; the single close of a box without a target (the recharge box).
-    static constexpr float kOkX = 240, kOkY = 304.2f, kCloseX = 378.75f, kCloseY = 508.29f;
-    static constexpr float kSingleCloseY = 270.89f;
     // A box opens in 0.4 s before its buttons are where they show.
     static constexpr int kBoxOpening = 24;
 
@@ -46,14 +44,15 @@ protected:
     std::string goldCounter() const { return layer()->goldLabel ? layer()->goldLabel->getString() : ""; }
     static std::string text(const char* key) { return ResourceManager::GetInstance()->getLocalizedString(key); }
 
-    void pressOk() { press(kOkX, kOkY); }
-    void pressClose() { press(kCloseX, kCloseY); }
-    void pressRechargeClose() { press(kOkX, kSingleCloseY); }
-    // Waits for the box to open, taps the button and waits for its bounce.
-    void press(float x, float y) {
+    // A plain box's OK and close; the single close of a box without a target (the recharge box).
+    void pressOk() { press("alert_qd_a"); }
+    void pressClose() { press("btn_close"); }
+    void pressRechargeClose() { press("fuhuo_btn_cancel"); }
+    // Waits for the box to open, taps its button and waits for the button's bounce.
+    void press(const char* imageKey) {
         run(kBoxOpening);
-        tap(x, y);
-        run(kBounce);
+        EXPECT_TRUE(testsupport::tapNode(imageQuery(imageKey)));
+        run(1 + kBounce);
     }
     void drag(float x0, float y0, float x1, float y1) {
         runner.touch(engine::TouchDispatcher::Phase::Began, x0, y0);

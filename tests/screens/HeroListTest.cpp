@@ -20,7 +20,7 @@ TEST_F(HeroListTest, FromTheHallAHeroIsBoughtPutIntoTheLineUpAndShownInTheHall) 
     startAt(kSceneHall, [](UserInfo& user) { user.gems = 150; });
     run(30);  // the icon bar has slid in
     takeEffects();
-    tap(60, 66.64f);
+    tap(60, 66.64f);  // the heroes icon
     run(kBounce);
     ASSERT_EQ(SceneManager::getCurrentSceneId(), kSceneChar);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"ui_button.wav"});
@@ -44,8 +44,8 @@ TEST_F(HeroListTest, FromTheHallAHeroIsBoughtPutIntoTheLineUpAndShownInTheHall) 
     EXPECT_TRUE(saveFilesAgree());
 
     run(30);
-    tap(37.5f, 758.35f);  // home
-    run(kBounce);
+    ASSERT_TRUE(testsupport::tapNode(imageQuery("goHome")));
+    run(1 + kBounce);
     ASSERT_EQ(SceneManager::getCurrentSceneId(), kSceneHall);
     auto* hall = dynamic_cast<FirstLayer*>(dynamic_cast<BaseScene*>(SceneManager::getCurrentScene())->getBaseLayer());
     ASSERT_NE(hall, nullptr);
@@ -269,8 +269,8 @@ TEST_F(HeroListTest, TheBackKeyAndTheHomeButtonReturnToTheHallWithTheButtonSound
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"ui_button.wav"});
     enter(kSceneChar);
     run(30);  // the top bar is in place
-    tap(37.5f, 758.35f);
-    run(kBounce);
+    ASSERT_TRUE(testsupport::tapNode(imageQuery("goHome")));
+    run(1 + kBounce);
     EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneHall);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"ui_button.wav"});
 }

@@ -15,8 +15,8 @@ public:
     // The first free object of the id, handed over as a new object would be (the caller adds it
     // to a parent); null when there is none.
     T* dequeueResuableObjectWithIdentifier(Key id) {
-        auto found = free_.find(id);
-        if (found == free_.end() || found->second->count() == 0) return nullptr;
+        auto found = m_free.find(id);
+        if (found == m_free.end() || found->second->count() == 0) return nullptr;
         engine::Array* queue = found->second.get();
         T* object = static_cast<T*>(queue->objectAtIndex(0));
         object->retain();
@@ -29,7 +29,7 @@ public:
     // is ignored: handing one node out twice would give it two parents.
     void addObject(T* object, Key id) {
         if (!object || contains(object)) return;
-        engine::RefPtr<engine::Array>& queue = free_[id];
+        engine::RefPtr<engine::Array>& queue = m_free[id];
         if (!queue) queue = engine::Array::create();
         queue->addObject(object);
     }
@@ -37,16 +37,16 @@ public:
     // Free objects under all ids.
     std::size_t freeCount() const {
         std::size_t total = 0;
-        for (const auto& entry : free_) total += entry.second->count();
+        for (const auto& entry : m_free) total += entry.second->count();
         return total;
     }
 
 private:
     bool contains(const T* object) const {
-        for (const auto& entry : free_)
+        for (const auto& entry : m_free)
             if (entry.second->containsObject(object)) return true;
         return false;
     }
 
-    std::map<Key, engine::RefPtr<engine::Array>> free_;
+    std::map<Key, engine::RefPtr<engine::Array>> m_free;
 };

@@ -35,8 +35,8 @@ void StoneObj::CreateStone(STONE_TYPE) {
 }
 
 void StoneObj::Fly(float flySpeed, int x) {
-    flySpeed_ = flySpeed;
-    flyX_ = x;
+    m_flySpeed = flySpeed;
+    m_flyX = x;
 }
 
 void StoneObj::CreateStoneStep2(engine::Node*, void*) {

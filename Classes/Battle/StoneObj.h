@@ -32,6 +32,6 @@ private:
     QKSprite* m_stone = nullptr;
     QKSprite* m_alert = nullptr;
     engine::Sprite* m_line = nullptr;
-    float flySpeed_ = 0;
-    int flyX_ = 0;
+    float m_flySpeed = 0;
+    int m_flyX = 0;
 };

@@ -60,12 +60,12 @@ ConfigManager::ConfigManager() = default;
 ConfigManager::~ConfigManager() { releaseTables(); }
 
 void ConfigManager::releaseTables() {
-    for (engine::Ref* table : {static_cast<engine::Ref*>(mapcfg_), static_cast<engine::Ref*>(baoBaoCfg_),
-                               static_cast<engine::Ref*>(enemyScCfg_), static_cast<engine::Ref*>(honnorCfg_)}) {
+    for (engine::Ref* table : {static_cast<engine::Ref*>(m_mapcfg), static_cast<engine::Ref*>(m_baoBaoCfg),
+                               static_cast<engine::Ref*>(m_enemyScCfg), static_cast<engine::Ref*>(m_honnorCfg)}) {
         if (table) table->release();
     }
-    mapcfg_ = baoBaoCfg_ = honnorCfg_ = nullptr;
-    enemyScCfg_ = nullptr;
+    m_mapcfg = m_baoBaoCfg = m_honnorCfg = nullptr;
+    m_enemyScCfg = nullptr;
 }
 
 bool ConfigManager::init() {
@@ -78,7 +78,7 @@ bool ConfigManager::init() {
 bool ConfigManager::load(engine::Dictionary* mapcfg, engine::Dictionary* baoBaoCfg,
                          engine::Array* enemyScCfg, engine::Dictionary* honnorCfg) {
     auto fail = [this](const std::string& why) {
-        loadError_ = why;
+        m_loadError = why;
         return false;
     };
     if (!mapcfg) return fail("mapcfg.plist.crypto: missing or not a dictionary");
@@ -147,22 +147,22 @@ bool ConfigManager::load(engine::Dictionary* mapcfg, engine::Dictionary* baoBaoC
         table->retain();
     }
     releaseTables();
-    mapcfg_ = mapcfg;
-    baoBaoCfg_ = baoBaoCfg;
-    enemyScCfg_ = enemyScCfg;
-    honnorCfg_ = honnorCfg;
-    mapStarts_ = std::move(starts);
-    for (int list = 0; list < 3; ++list) honorLists_[list] = std::move(lists[list]);
-    loadError_.clear();
+    m_mapcfg = mapcfg;
+    m_baoBaoCfg = baoBaoCfg;
+    m_enemyScCfg = enemyScCfg;
+    m_honnorCfg = honnorCfg;
+    m_mapStarts = std::move(starts);
+    for (int list = 0; list < 3; ++list) m_honorLists[list] = std::move(lists[list]);
+    m_loadError.clear();
     return true;
 }
 
 int ConfigManager::getMapValue(int map) const {
     if (map > 210) return 199999999;
     if (map > kTableMaps) return 15000 * map - 255000;
-    if (mapStarts_.empty()) return 0;
+    if (m_mapStarts.empty()) return 0;
     // A map below 1 only comes from a damaged record; it reads as the first map.
-    return mapStarts_[static_cast<size_t>(std::max(map, 1) - 1)];
+    return m_mapStarts[static_cast<size_t>(std::max(map, 1) - 1)];
 }
 
 BaobaoCfg ConfigManager::getBaobaoCfg(int petId, int exp) {
@@ -224,7 +224,7 @@ EnemyCfg ConfigManager::getEnemyCfg(int kind) {
 }
 
 const std::vector<ConfigManager::HonorEntry>& ConfigManager::honorList(int list) const {
-    return honorLists_[list == 1 ? 0 : list == 2 ? 1 : 2];
+    return m_honorLists[list == 1 ? 0 : list == 2 ? 1 : 2];
 }
 
 int ConfigManager::getHonnorListCount(int list) const {

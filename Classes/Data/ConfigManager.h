@@ -53,7 +53,7 @@ public:
     // The same from tables already read; each is retained.
     bool load(engine::Dictionary* mapcfg, engine::Dictionary* baoBaoCfg, engine::Array* enemyScCfg,
               engine::Dictionary* honnorCfg);
-    const std::string& loadError() const { return loadError_; }
+    const std::string& loadError() const { return m_loadError; }
 
     static int getAtkLevelUpNeedGb(int n) { return 250 * n - 200; }
     static int getHpLevelUpNeedGb(int n) { return 250 * n - 200; }
@@ -68,7 +68,7 @@ public:
     static EnemyCfg getEnemyCfg(int kind);
     // The enemy table as loaded: an array of row dictionaries ("dis", "needType", "gl", "type",
     // "speed"); null before a load.
-    engine::Array* getEnemyScCfg() const { return enemyScCfg_; }
+    engine::Array* getEnemyScCfg() const { return m_enemyScCfg; }
 
     // Entries of honor list 1 ("gb"), 2 ("rec") or 3 ("recOnce"); 0 for any other number.
     int getHonnorListCount(int list) const;
@@ -90,11 +90,11 @@ private:
     const std::vector<HonorEntry>& honorList(int list) const;
     void releaseTables();
 
-    engine::Dictionary* mapcfg_ = nullptr;
-    engine::Dictionary* baoBaoCfg_ = nullptr;
-    engine::Array* enemyScCfg_ = nullptr;
-    engine::Dictionary* honnorCfg_ = nullptr;
-    std::vector<int> mapStarts_;                  // map 1 first
-    std::vector<HonorEntry> honorLists_[3];       // "gb", "rec", "recOnce"
-    std::string loadError_;
+    engine::Dictionary* m_mapcfg = nullptr;
+    engine::Dictionary* m_baoBaoCfg = nullptr;
+    engine::Array* m_enemyScCfg = nullptr;
+    engine::Dictionary* m_honnorCfg = nullptr;
+    std::vector<int> m_mapStarts;                  // map 1 first
+    std::vector<HonorEntry> m_honorLists[3];       // "gb", "rec", "recOnce"
+    std::string m_loadError;
 };

@@ -149,19 +149,19 @@ bool DataManager::init() {
     const std::string directory = engine::FileUtils::getInstance()->getWritablePath();
 
     const std::string namePath = directory + "name.xml";
-    nameDoc_ = std::make_unique<XmlFile>();
-    const bool nameRead = XmlFile::isXMLFileExist(namePath) && nameDoc_->readXmlFile(namePath);
+    m_nameDoc = std::make_unique<XmlFile>();
+    const bool nameRead = XmlFile::isXMLFileExist(namePath) && m_nameDoc->readXmlFile(namePath);
     if (!nameRead) {
-        nameDoc_->createXmlFile(namePath);
-        nameDoc_->flushCom();
+        m_nameDoc->createXmlFile(namePath);
+        m_nameDoc->flushCom();
         user.playerName.clear();
         achiveName();
     }
 
-    userDoc_ = std::make_unique<XmlFile>();
-    userDoc_->setFilePath(directory + "user.xml");
-    userDoc_->setFileProP(directory + "user.xml.crypto");
-    SaveFileSet files(userDoc_->getFilePath(), userDoc_->getFileProPath());
+    m_userDoc = std::make_unique<XmlFile>();
+    m_userDoc->setFilePath(directory + "user.xml");
+    m_userDoc->setFileProP(directory + "user.xml.crypto");
+    SaveFileSet files(m_userDoc->getFilePath(), m_userDoc->getFileProPath());
     files.repair();
     const SaveFileSet::State state = files.check();
     if (state == SaveFileSet::State::Unavailable) {
@@ -196,8 +196,8 @@ bool DataManager::loadPlayer(SaveFileSet& files, bool copyChecked) {
     UserInfo& user = *UserInfo::GetInstance();
     user.newerPending = 0;
     std::string plain;
-    bool loaded = SaveFileSet::readWhole(files.plainPath(), plain) && userDoc_->readXmlBuf(plain.data(), plain.size());
-    if (!loaded && files.decipherCopy(plain) && userDoc_->readXmlBuf(plain.data(), plain.size())) {
+    bool loaded = SaveFileSet::readWhole(files.plainPath(), plain) && m_userDoc->readXmlBuf(plain.data(), plain.size());
+    if (!loaded && files.decipherCopy(plain) && m_userDoc->readXmlBuf(plain.data(), plain.size())) {
         engine::logWarning("save", "%s read from its copy", files.plainPath().c_str());
         if (copyChecked && SaveFileSet::replaceable(files.plainPath())) {
             FileOperation::writeFileAtomic(files.plainPath(), plain.data(), plain.size());
@@ -221,7 +221,7 @@ void DataManager::startNewPlayer(SaveFileSet& files) {
 
 void DataManager::initData(bool keepFile) {
     UserInfo& user = *UserInfo::GetInstance();
-    if (!keepFile) userDoc_->createXmlFile(userDoc_->getFilePath());
+    if (!keepFile) m_userDoc->createXmlFile(m_userDoc->getFilePath());
     DataHost& host = DataHost::current();
     user.guestName = host.localizedText("User_Name_Guest") + host.deviceIdentifier().substr(0, 8);
     user.playerName.clear();
@@ -263,44 +263,44 @@ void DataManager::initData(bool keepFile) {
 }
 
 void DataManager::storeUserInfo() {
-    if (!userDoc_) return;
+    if (!m_userDoc) return;
     UserInfo& user = *UserInfo::GetInstance();
     if (user.weekDis2 > kWeekDistanceLimit) user.weekDis2 = kWeekDistanceStored;
-    visitRecord(user, Saver{*userDoc_});
+    visitRecord(user, Saver{*m_userDoc});
 }
 
 bool DataManager::achiveUserInfo() {
-    if (!userDoc_) return false;
+    if (!m_userDoc) return false;
     storeUserInfo();
-    return userDoc_->flush();
+    return m_userDoc->flush();
 }
 
 void DataManager::readUserInfo() {
     UserInfo& user = *UserInfo::GetInstance();
-    visitRecord(user, Loader{*userDoc_});
+    visitRecord(user, Loader{*m_userDoc});
 }
 
 bool DataManager::achiveBaobaoInfo() {
-    if (!userDoc_) return false;
+    if (!m_userDoc) return false;
     storeBaobaoInfo();
-    return userDoc_->flush();
+    return m_userDoc->flush();
 }
 
 void DataManager::storeBaobaoInfo() {
-    if (!userDoc_) return;
+    if (!m_userDoc) return;
     Json::Value list(Json::nullValue);
     for (const auto& entry : UserInfo::GetInstance()->pets) {
         Json::Value& object = list.append(Json::Value(Json::objectValue));
         for (const auto& [name, field] : kPetMembers) object[name] = entry.second.*field;
     }
-    userDoc_->setStringForKey("BaoBao", compactJson(list));
+    m_userDoc->setStringForKey("BaoBao", compactJson(list));
 }
 
 void DataManager::readBaoboInfo() {
     UserInfo& user = *UserInfo::GetInstance();
     std::map<int32_t, BaobaoInfo> pets;
     int32_t key = 0;
-    for (const Json::Value& element : parseJsonArray(userDoc_->getStringForKey("BaoBao", ""))) {
+    for (const Json::Value& element : parseJsonArray(m_userDoc->getStringForKey("BaoBao", ""))) {
         if (!element.isObject()) continue;
         BaobaoInfo pet;
         for (const auto& [name, field] : kPetMembers) pet.*field = intMember(element, name);
@@ -311,19 +311,19 @@ void DataManager::readBaoboInfo() {
 
 void DataManager::readName() {
     UserInfo& user = *UserInfo::GetInstance();
-    const std::string stored = nameDoc_->getStringForKey("user_nameNew", "");
+    const std::string stored = m_nameDoc->getStringForKey("user_nameNew", "");
     user.playerName = user.userId >= 1 && stored.empty() ? "Vontu" + Utility::intToString(user.userId) : stored;
 }
 
 bool DataManager::achiveName() {
-    nameDoc_->setStringForKey("user_nameNew", UserInfo::GetInstance()->playerName);
-    return nameDoc_->flushCom();
+    m_nameDoc->setStringForKey("user_nameNew", UserInfo::GetInstance()->playerName);
+    return m_nameDoc->flushCom();
 }
 
 bool DataManager::saveUserKey(const char* key, int value) {
-    if (!userDoc_) return false;
-    userDoc_->setIntegerForKey(key, value);
-    return userDoc_->flush();
+    if (!m_userDoc) return false;
+    m_userDoc->setIntegerForKey(key, value);
+    return m_userDoc->flush();
 }
 
 void DataManager::local_coinAdd(int amount, bool save) {
@@ -346,13 +346,13 @@ void DataManager::local_goldAdd(int amount, bool save) {
 }
 
 std::string DataManager::getAllData() const {
-    if (!userDoc_ || !userDoc_->hasDocument()) return "";
-    const std::string bytes = userDoc_->getXmlBuf();
+    if (!m_userDoc || !m_userDoc->hasDocument()) return "";
+    const std::string bytes = m_userDoc->getXmlBuf();
     return ZBase64().Encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 bool DataManager::setAllData(const std::string& text) {
-    if (!userDoc_) return false;
+    if (!m_userDoc) return false;
     int length = 0;
     const std::string bytes = ZBase64().Decode(text.data(), text.size(), length);
     auto received = std::make_unique<XmlFile>();
@@ -360,11 +360,11 @@ bool DataManager::setAllData(const std::string& text) {
         engine::logWarning("save", "the server's copy is not a player file; the save is kept");
         return false;
     }
-    received->setFilePath(userDoc_->getFilePath());
-    received->setFileProP(userDoc_->getFileProPath());
+    received->setFilePath(m_userDoc->getFilePath());
+    received->setFileProP(m_userDoc->getFileProPath());
     UserInfo& user = *UserInfo::GetInstance();
     const int32_t userId = user.userId;
-    userDoc_ = std::move(received);
+    m_userDoc = std::move(received);
     readUserInfo();
     readBaoboInfo();
     user.clampLoadedValues();
@@ -373,19 +373,19 @@ bool DataManager::setAllData(const std::string& text) {
     return achiveUserInfo() && achiveBaobaoInfo();
 }
 
-int DataManager::getUserId() const { return userDoc_ ? userDoc_->getIntegerForKey("uid", 0) : 0; }
+int DataManager::getUserId() const { return m_userDoc ? m_userDoc->getIntegerForKey("uid", 0) : 0; }
 
 void DataManager::initRankFile(const std::string& directory) {
     const std::string path = directory + "rank.xml";
-    rankDoc_ = std::make_unique<XmlFile>();
-    if (XmlFile::isXMLFileExist(path) && rankDoc_->readXmlFile(path)) {
+    m_rankDoc = std::make_unique<XmlFile>();
+    if (XmlFile::isXMLFileExist(path) && m_rankDoc->readXmlFile(path)) {
         readRankI();
         readRankGlobal();
         readRankFriend();
         return;
     }
-    rankDoc_->createXmlFile(path);
-    rankDoc_->flushCom();
+    m_rankDoc->createXmlFile(path);
+    m_rankDoc->flushCom();
     RankInfo& ranks = *RankInfo::GetInstance();
     ranks.dataTimeG = ranks.dataTimeF = 0;
     achiveRankI();
@@ -393,25 +393,25 @@ void DataManager::initRankFile(const std::string& directory) {
 
 bool DataManager::achiveRankI() {
     const RankInfo& ranks = *RankInfo::GetInstance();
-    rankDoc_->setIntegerForKey("dataTimeG", ranks.dataTimeG);
-    rankDoc_->setIntegerForKey("dataTimeZ", ranks.dataTimeZ);
-    rankDoc_->setIntegerForKey("dataTimeF", ranks.dataTimeF);
-    rankDoc_->setIntegerForKey("myRankGlobal", ranks.myRankGlobal);
-    rankDoc_->setIntegerForKey("myRankZQ", ranks.myRankZQ);
-    rankDoc_->setIntegerForKey("myRankFriend", ranks.myRankFriend);
-    rankDoc_->setIntegerForKey("m_zone", ranks.m_zone);
-    return rankDoc_->flushCom();
+    m_rankDoc->setIntegerForKey("dataTimeG", ranks.dataTimeG);
+    m_rankDoc->setIntegerForKey("dataTimeZ", ranks.dataTimeZ);
+    m_rankDoc->setIntegerForKey("dataTimeF", ranks.dataTimeF);
+    m_rankDoc->setIntegerForKey("myRankGlobal", ranks.myRankGlobal);
+    m_rankDoc->setIntegerForKey("myRankZQ", ranks.myRankZQ);
+    m_rankDoc->setIntegerForKey("myRankFriend", ranks.myRankFriend);
+    m_rankDoc->setIntegerForKey("m_zone", ranks.m_zone);
+    return m_rankDoc->flushCom();
 }
 
 void DataManager::readRankI() {
     RankInfo& ranks = *RankInfo::GetInstance();
-    ranks.dataTimeG = rankDoc_->getIntegerForKey("dataTimeG", 0);
-    ranks.dataTimeZ = rankDoc_->getIntegerForKey("dataTimeZ", 0);
-    ranks.dataTimeF = rankDoc_->getIntegerForKey("dataTimeF", 0);
-    ranks.myRankGlobal = rankDoc_->getIntegerForKey("myRankGlobal", 0);
-    ranks.myRankZQ = rankDoc_->getIntegerForKey("myRankZQ", 0);
-    ranks.myRankFriend = rankDoc_->getIntegerForKey("myRankFriend", 0);
-    ranks.m_zone = rankDoc_->getIntegerForKey("m_zone", 0);
+    ranks.dataTimeG = m_rankDoc->getIntegerForKey("dataTimeG", 0);
+    ranks.dataTimeZ = m_rankDoc->getIntegerForKey("dataTimeZ", 0);
+    ranks.dataTimeF = m_rankDoc->getIntegerForKey("dataTimeF", 0);
+    ranks.myRankGlobal = m_rankDoc->getIntegerForKey("myRankGlobal", 0);
+    ranks.myRankZQ = m_rankDoc->getIntegerForKey("myRankZQ", 0);
+    ranks.myRankFriend = m_rankDoc->getIntegerForKey("myRankFriend", 0);
+    ranks.m_zone = m_rankDoc->getIntegerForKey("m_zone", 0);
 }
 
 bool DataManager::achiveRankList(const char* key, const RankList& list) {
@@ -423,14 +423,14 @@ bool DataManager::achiveRankList(const char* key, const RankList& list) {
         for (const auto& [name, field] : kRankMembers) object[name] = rank.*field;
         object["rankName"] = rank.rankName;
     }
-    rankDoc_->setStringForKey(key, compactJson(entries));
-    return rankDoc_->flushCom();
+    m_rankDoc->setStringForKey(key, compactJson(entries));
+    return m_rankDoc->flushCom();
 }
 
 RankList DataManager::readRankList(const char* key) const {
     RankList list;
     int index = 0;
-    for (const Json::Value& element : parseJsonArray(rankDoc_->getStringForKey(key, ""))) {
+    for (const Json::Value& element : parseJsonArray(m_rankDoc->getStringForKey(key, ""))) {
         if (!element.isObject()) continue;
         auto rank = std::make_shared<RankStruct>();
         for (const auto& [name, field] : kRankMembers) (*rank).*field = intMember(element, name);

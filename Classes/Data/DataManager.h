@@ -68,7 +68,7 @@ private:
     bool achiveRankList(const char* key, const RankList& list);
     RankList readRankList(const char* key) const;
 
-    std::unique_ptr<XmlFile> nameDoc_;
-    std::unique_ptr<XmlFile> userDoc_;
-    std::unique_ptr<XmlFile> rankDoc_;
+    std::unique_ptr<XmlFile> m_nameDoc;
+    std::unique_ptr<XmlFile> m_userDoc;
+    std::unique_ptr<XmlFile> m_rankDoc;
 };

@@ -58,7 +58,7 @@ SaveFileSet::State classify(const std::string& path) {
 }  // namespace
 
 SaveFileSet::SaveFileSet(std::string plainPath, std::string copyPath)
-    : plain_(std::move(plainPath)), copy_(std::move(copyPath)) {}
+    : m_plain(std::move(plainPath)), m_copy(std::move(copyPath)) {}
 
 bool SaveFileSet::readWhole(const std::string& path, std::string& bytes) {
     if (!isPlainFile(path)) return false;
@@ -74,7 +74,7 @@ bool SaveFileSet::replaceable(const std::string& path) {
 }
 
 bool SaveFileSet::save(const std::string& plainBytes) {
-    for (const std::string& path : {plain_, copy_, sidecarPath()}) {
+    for (const std::string& path : {m_plain, m_copy, sidecarPath()}) {
         if (!replaceable(path)) {
             engine::logWarning("save", "%s is in the way of a save; nothing written", path.c_str());
             return false;
@@ -82,79 +82,79 @@ bool SaveFileSet::save(const std::string& plainBytes) {
     }
     repair();
     const std::string copy = encipher(plainBytes);
-    const std::string stagedCopy = staged(copy_);
+    const std::string stagedCopy = staged(m_copy);
     const bool stagedAll =
-        FileOperation::writeFileAtomic(staged(plain_), plainBytes.data(), plainBytes.size()) &&
+        FileOperation::writeFileAtomic(staged(m_plain), plainBytes.data(), plainBytes.size()) &&
         FileOperation::writeFileAtomic(stagedCopy, copy.data(), copy.size()) &&
         FileOperation::md5_file(stagedCopy) == FileOperation::kSidecarOk;
     if (!stagedAll) {
-        engine::logWarning("save", "cannot write %s: errno %d; previous save kept", plain_.c_str(),
+        engine::logWarning("save", "cannot write %s: errno %d; previous save kept", m_plain.c_str(),
                            errno);
         removeStaged();
         return false;
     }
     commitStaged();
-    return !exists(staged(plain_));
+    return !exists(staged(m_plain));
 }
 
 // The renames run copy, sidecar, plain: once the copy is in place the staged sidecar and plain
 // file are complete, so repair() can always finish the set.
 void SaveFileSet::commitStaged() {
-    const std::string stagedCopy = staged(copy_);
-    if (exists(stagedCopy) && !moveFile(stagedCopy, copy_)) return;
+    const std::string stagedCopy = staged(m_copy);
+    if (exists(stagedCopy) && !moveFile(stagedCopy, m_copy)) return;
     if (exists(stagedCopy + ".md5") && !moveFile(stagedCopy + ".md5", sidecarPath())) return;
-    if (exists(staged(plain_))) moveFile(staged(plain_), plain_);
-    syncDirectoryOf(plain_);
+    if (exists(staged(m_plain))) moveFile(staged(m_plain), m_plain);
+    syncDirectoryOf(m_plain);
 }
 
 bool SaveFileSet::stagedSetComplete(const std::string& stagedCopy) const {
     std::string copy, plain;
     if (FileOperation::md5_checkFile(stagedCopy) != FileOperation::kSidecarOk) return false;
-    if (!readWhole(stagedCopy, copy) || !readWhole(staged(plain_), plain)) return false;
+    if (!readWhole(stagedCopy, copy) || !readWhole(staged(m_plain), plain)) return false;
     AES(SaveCryptoKey).InvCipher(copy.data(), copy.size());
     return copy == plain;
 }
 
 void SaveFileSet::repair() {
-    const std::string stagedCopy = staged(copy_);
+    const std::string stagedCopy = staged(m_copy);
     if (exists(stagedCopy + ".md5")) {
-        if (!exists(stagedCopy) && isPlainFile(copy_) &&
-            FileOperation::md5_checkFile(copy_) != FileOperation::kSidecarOk) {
+        if (!exists(stagedCopy) && isPlainFile(m_copy) &&
+            FileOperation::md5_checkFile(m_copy) != FileOperation::kSidecarOk) {
             // The copy went into place but its sidecar did not: test it against the staged one.
-            moveFile(copy_, stagedCopy);
+            moveFile(m_copy, stagedCopy);
         }
         if (exists(stagedCopy) && stagedSetComplete(stagedCopy)) {
             commitStaged();
-        } else if (!exists(copy_) && exists(stagedCopy)) {
-            moveFile(stagedCopy, copy_);
+        } else if (!exists(m_copy) && exists(stagedCopy)) {
+            moveFile(stagedCopy, m_copy);
         }
     }
-    if (exists(staged(plain_)) && check() == State::Valid) {
+    if (exists(staged(m_plain)) && check() == State::Valid) {
         // Copy and sidecar went into place; the plain file had not.
         std::string fromCopy, stagedPlain;
-        if (decipherCopy(fromCopy) && readWhole(staged(plain_), stagedPlain) &&
+        if (decipherCopy(fromCopy) && readWhole(staged(m_plain), stagedPlain) &&
             fromCopy == stagedPlain) {
-            moveFile(staged(plain_), plain_);
-            syncDirectoryOf(plain_);
+            moveFile(staged(m_plain), m_plain);
+            syncDirectoryOf(m_plain);
         }
     }
     removeStaged();
 }
 
 void SaveFileSet::removeStaged() {
-    const std::string stagedCopy = staged(copy_);
-    for (const std::string& path : {staged(plain_), stagedCopy, stagedCopy + ".md5"}) {
+    const std::string stagedCopy = staged(m_copy);
+    for (const std::string& path : {staged(m_plain), stagedCopy, stagedCopy + ".md5"}) {
         std::remove(path.c_str());
         std::remove((path + ".tmp").c_str());
     }
 }
 
 SaveFileSet::State SaveFileSet::check() const {
-    const State copy = classify(copy_);
+    const State copy = classify(m_copy);
     const State sidecar = classify(sidecarPath());
     if (copy == State::Unavailable || sidecar == State::Unavailable) return State::Unavailable;
     if (copy == State::Missing || sidecar == State::Missing) return State::Missing;
-    switch (FileOperation::md5_checkFile(copy_)) {
+    switch (FileOperation::md5_checkFile(m_copy)) {
         case FileOperation::kSidecarOk: return State::Valid;
         case FileOperation::kSidecarMismatch: return State::Damaged;
         default: return State::Unavailable;
@@ -162,14 +162,14 @@ SaveFileSet::State SaveFileSet::check() const {
 }
 
 bool SaveFileSet::decipherCopy(std::string& plainBytes) const {
-    if (!readWhole(copy_, plainBytes)) return false;
+    if (!readWhole(m_copy, plainBytes)) return false;
     AES(SaveCryptoKey).InvCipher(plainBytes.data(), plainBytes.size());
     return true;
 }
 
 void SaveFileSet::keepBackup() {
-    for (const std::string& path : {plain_, copy_, sidecarPath()}) {
+    for (const std::string& path : {m_plain, m_copy, sidecarPath()}) {
         if (isPlainFile(path)) moveFile(path, path + ".bak");
     }
-    syncDirectoryOf(plain_);
+    syncDirectoryOf(m_plain);
 }

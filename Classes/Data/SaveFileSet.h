@@ -17,9 +17,9 @@ public:
 
     SaveFileSet(std::string plainPath, std::string copyPath);
 
-    const std::string& plainPath() const { return plain_; }
-    const std::string& copyPath() const { return copy_; }
-    std::string sidecarPath() const { return copy_ + ".md5"; }
+    const std::string& plainPath() const { return m_plain; }
+    const std::string& copyPath() const { return m_copy; }
+    std::string sidecarPath() const { return m_copy + ".md5"; }
 
     // Replaces the set with these plain bytes. False (old set untouched) when a step fails.
     bool save(const std::string& plainBytes);
@@ -41,6 +41,6 @@ private:
     void commitStaged();
     void removeStaged();
 
-    std::string plain_;
-    std::string copy_;
+    std::string m_plain;
+    std::string m_copy;
 };

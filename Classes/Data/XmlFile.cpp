@@ -52,14 +52,14 @@ XmlFile::XmlFile() = default;
 XmlFile::~XmlFile() { replaceDocument(nullptr); }
 
 void XmlFile::replaceDocument(xmlDocPtr doc) {
-    if (doc_) xmlFreeDoc(doc_);
-    doc_ = doc;
+    if (m_doc) xmlFreeDoc(m_doc);
+    m_doc = doc;
 }
 
 bool XmlFile::isXMLFileExist(const std::string& path) { return FileOperation::checkFile(path); }
 
 bool XmlFile::createXmlFile(const std::string& path) {
-    filePath_ = path;
+    m_filePath = path;
     xmlDocPtr fresh = xmlNewDoc(xml("1.0"));
     xmlDocSetRootElement(fresh, xmlNewNode(nullptr, xml("Root")));
     replaceDocument(fresh);
@@ -70,9 +70,9 @@ bool XmlFile::createXmlFile(const std::string& path) {
 }
 
 bool XmlFile::readXmlFile(const std::string& path) {
-    filePath_ = path;
+    m_filePath = path;
     replaceDocument(xmlReadFile(path.c_str(), "utf-8", kSafeParse | XML_PARSE_RECOVER));
-    return doc_ != nullptr;
+    return m_doc != nullptr;
 }
 
 bool XmlFile::readXmlBuf(const char* bytes, size_t length) {
@@ -85,11 +85,11 @@ bool XmlFile::readXmlBuf(const char* bytes, size_t length) {
         parsed = nullptr;
     }
     replaceDocument(parsed);
-    return doc_ != nullptr;
+    return m_doc != nullptr;
 }
 
 xmlNodePtr XmlFile::getXMLNodeForKey(const char* key, xmlNodePtr* root) const {
-    xmlNodePtr top = doc_ ? xmlDocGetRootElement(doc_) : nullptr;
+    xmlNodePtr top = m_doc ? xmlDocGetRootElement(m_doc) : nullptr;
     if (root) *root = top;
     if (!top || !key) return nullptr;
     for (xmlNodePtr node = top->children; node; node = node->next) {
@@ -169,10 +169,10 @@ void XmlFile::setStringForKey(const char* key, const std::string& value) {
 }
 
 std::string XmlFile::serialize(bool formatted) const {
-    if (!doc_) return "";
+    if (!m_doc) return "";
     xmlChar* bytes = nullptr;
     int length = 0;
-    xmlDocDumpFormatMemoryEnc(doc_, &bytes, &length, reinterpret_cast<const char*>(doc_->encoding),
+    xmlDocDumpFormatMemoryEnc(m_doc, &bytes, &length, reinterpret_cast<const char*>(m_doc->encoding),
                               formatted ? 1 : 0);
     std::string text = bytes ? std::string(reinterpret_cast<const char*>(bytes), length) : "";
     xmlFree(bytes);
@@ -180,17 +180,17 @@ std::string XmlFile::serialize(bool formatted) const {
 }
 
 bool XmlFile::save(const std::string& bytes) {
-    if (encryptedPath_.empty()) return FileOperation::writeFileAtomic(filePath_, bytes.data(), bytes.size());
-    return SaveFileSet(filePath_, encryptedPath_).save(bytes);
+    if (m_encryptedPath.empty()) return FileOperation::writeFileAtomic(m_filePath, bytes.data(), bytes.size());
+    return SaveFileSet(m_filePath, m_encryptedPath).save(bytes);
 }
 
 bool XmlFile::flushCom() {
-    if (!doc_) return false;
+    if (!m_doc) return false;
     const std::string bytes = serialize(true);
-    return FileOperation::writeFileAtomic(filePath_, bytes.data(), bytes.size());
+    return FileOperation::writeFileAtomic(m_filePath, bytes.data(), bytes.size());
 }
 
-bool XmlFile::flush() { return doc_ && save(serialize(false)); }
+bool XmlFile::flush() { return m_doc && save(serialize(false)); }
 
 std::string XmlFile::getXmlBuf() const { return serialize(false); }
 

@@ -13,12 +13,12 @@ public:
     XmlFile(const XmlFile&) = delete;
     XmlFile& operator=(const XmlFile&) = delete;
 
-    void setFilePath(const std::string& path) { filePath_ = path; }
-    const std::string& getFilePath() const { return filePath_; }
+    void setFilePath(const std::string& path) { m_filePath = path; }
+    const std::string& getFilePath() const { return m_filePath; }
     // The enciphered copy of the plain file; empty unless set. With it set, flush() keeps the
     // plain file, the copy and the copy's sidecar as one set.
-    void setFileProP(const std::string& path) { encryptedPath_ = path; }
-    std::string getFileProPath() const { return encryptedPath_; }
+    void setFileProP(const std::string& path) { m_encryptedPath = path; }
+    std::string getFileProPath() const { return m_encryptedPath; }
 
     static bool isXMLFileExist(const std::string& path);
 
@@ -28,7 +28,7 @@ public:
     bool readXmlFile(const std::string& path);
     // Parses the bytes strictly (no recovery); false leaves no document.
     bool readXmlBuf(const char* bytes, size_t length);
-    bool hasDocument() const { return doc_ != nullptr; }
+    bool hasDocument() const { return m_doc != nullptr; }
 
     // The text of the key's element; false when the key, the root or the document is missing.
     bool getValueForKey(const char* key, std::string& value) const;
@@ -66,7 +66,7 @@ private:
     void replaceDocument(xmlDocPtr doc);
     bool save(const std::string& bytes);
 
-    xmlDocPtr doc_ = nullptr;
-    std::string filePath_;
-    std::string encryptedPath_;
+    xmlDocPtr m_doc = nullptr;
+    std::string m_filePath;
+    std::string m_encryptedPath;
 };

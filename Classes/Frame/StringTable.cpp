@@ -7,17 +7,17 @@
 StringTable::StringTable(const std::string& prefix, const char* suffix) {
     const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(prefix + suffix);
     if (path.empty()) return;
-    table_ = engine::Dictionary::createWithContentsOfFile(path);
-    if (table_) table_->retain();
+    m_table = engine::Dictionary::createWithContentsOfFile(path);
+    if (m_table) m_table->retain();
 }
 
 StringTable::~StringTable() {
-    if (table_) table_->release();
+    if (m_table) m_table->release();
 }
 
-std::vector<std::string> StringTable::keys() const { return table_ ? table_->allKeys() : std::vector<std::string>(); }
+std::vector<std::string> StringTable::keys() const { return m_table ? m_table->allKeys() : std::vector<std::string>(); }
 
 const std::string& StringTable::getLocalizedString(const std::string& key) const {
     static const std::string empty;
-    return table_ ? table_->valueForKey(key)->getString() : empty;
+    return m_table ? m_table->valueForKey(key)->getString() : empty;
 }

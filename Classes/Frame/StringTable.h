@@ -25,5 +25,5 @@ protected:
     StringTable& operator=(const StringTable&) = delete;
 
 private:
-    engine::Dictionary* table_ = nullptr;
+    engine::Dictionary* m_table = nullptr;
 };

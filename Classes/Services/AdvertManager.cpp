@@ -30,12 +30,12 @@ AdvertManager* AdvertManager::create(const std::string& writablePath) {
 AdvertManager::AdvertManager() : AdvertManager(engine::FileUtils::getInstance()->getWritablePath()) {}
 
 AdvertManager::AdvertManager(const std::string& writablePath)
-    : writablePath_(writablePath), folder_(writablePath + "advert/"), publicKey_(AdvertSignature::defaultPublicKey()) {
-    if (!FileOperation::checkDirectory(folder_)) FileOperation::createDirectory(folder_);
+    : m_writablePath(writablePath), m_folder(writablePath + "advert/"), m_publicKey(AdvertSignature::defaultPublicKey()) {
+    if (!FileOperation::checkDirectory(m_folder)) FileOperation::createDirectory(m_folder);
 }
 
 AdvertManager::~AdvertManager() {
-    if (worker_.joinable()) worker_.join();
+    if (m_worker.joinable()) m_worker.join();
 }
 
 AdvertManager::Check AdvertManager::checkAdvert() {
@@ -44,31 +44,31 @@ AdvertManager::Check AdvertManager::checkAdvert() {
 }
 
 AdvertManager::Check AdvertManager::checkVersion(const std::string& announcedVersion, const std::string& advertUrl) {
-    if (busy_) return Check::Busy;
+    if (m_busy) return Check::Busy;
     loadLocalAdvert();
-    serverVersion_ = announcedVersion.empty() ? "0.0" : announcedVersion;
-    if (localVersion_ != serverVersion_) {
-        busy_ = true;
-        advertUrl_ = advertUrl;
-        DownFileManager::shareManager()->downFileFromServer(advertUrl_.c_str(), kArchiveName, this,
+    m_serverVersion = announcedVersion.empty() ? "0.0" : announcedVersion;
+    if (m_localVersion != m_serverVersion) {
+        m_busy = true;
+        m_advertUrl = advertUrl;
+        DownFileManager::shareManager()->downFileFromServer(m_advertUrl.c_str(), kArchiveName, this,
                                                             httpresponse_selector(AdvertManager::updateFileDownComplate));
         return Check::Downloading;
     }
-    if (localVersion_ == "0.0") return Check::NothingToDo;
-    return AdvertScript::run(folder_ + "advert.lua") ? Check::ScriptRan : Check::ScriptFailed;
+    if (m_localVersion == "0.0") return Check::NothingToDo;
+    return AdvertScript::run(m_folder + "advert.lua") ? Check::ScriptRan : Check::ScriptFailed;
 }
 
 void AdvertManager::loadLocalAdvert() {
-    std::string path = folder_ + "update.plist";
+    std::string path = m_folder + "update.plist";
     if (!FileOperation::checkFile(path)) return;
     if (engine::Dictionary* plist = engine::Dictionary::createWithContentsOfFile(path))
-        localVersion_ = plist->valueForKey("version")->getString();
+        m_localVersion = plist->valueForKey("version")->getString();
 }
 
 void AdvertManager::updateFileDownComplate(CurlRequest* request) {
     if (request->getFailed() || request->getDownloadSize() == 0) return dropDownload();
-    archive_.assign(request->getDownloadBuffer(), static_cast<size_t>(request->getDownloadSize()));
-    DownFileManager::shareManager()->downFileFromServer(advertUrl_.c_str(), kSignatureName, this,
+    m_archive.assign(request->getDownloadBuffer(), static_cast<size_t>(request->getDownloadSize()));
+    DownFileManager::shareManager()->downFileFromServer(m_advertUrl.c_str(), kSignatureName, this,
                                                         httpresponse_selector(AdvertManager::signatureDownComplete));
 }
 
@@ -76,30 +76,30 @@ void AdvertManager::updateFileDownComplate(CurlRequest* request) {
 void AdvertManager::signatureDownComplete(CurlRequest* request) {
     std::string signature(request->getDownloadBuffer(), static_cast<size_t>(request->getDownloadSize()));
     if (request->getFailed() || request->getStatus() != 200 ||
-        !AdvertSignature::verify(archive_, signature, publicKey_))
+        !AdvertSignature::verify(m_archive, signature, m_publicKey))
         return dropDownload();
 
-    const std::string staged = writablePath_ + "advert.new.zip";
-    const bool saved = FileOperation::writeFileAtomic(staged, archive_.data(), archive_.size());
-    archive_.clear();
+    const std::string staged = m_writablePath + "advert.new.zip";
+    const bool saved = FileOperation::writeFileAtomic(staged, m_archive.data(), m_archive.size());
+    m_archive.clear();
     if (!saved) {
         std::remove(staged.c_str());
         return dropDownload();
     }
-    if (worker_.joinable()) worker_.join();  // the last worker has ended: it cleared the busy flag
-    worker_ = std::thread(&AdvertManager::workingThread, this);
+    if (m_worker.joinable()) m_worker.join();  // the last worker has ended: it cleared the busy flag
+    m_worker = std::thread(&AdvertManager::workingThread, this);
 }
 
 void AdvertManager::dropDownload() {
-    archive_.clear();
-    busy_ = false;
+    m_archive.clear();
+    m_busy = false;
 }
 
 // The worker unpacks into a staging folder and swaps it in whole, so the package on disk is
 // the old one or the new one, never a mix; on any failure the disk is left as it was.
 void AdvertManager::workingThread() {
-    const std::string archive = writablePath_ + "advert.new.zip";
-    const std::string staging = writablePath_ + "advert.new/";
+    const std::string archive = m_writablePath + "advert.new.zip";
+    const std::string staging = m_writablePath + "advert.new/";
     std::error_code error;
     fs::remove_all(staging, error);
     bool installed = fs::create_directory(staging, error) && AdvertArchive::uncompress(archive, staging);
@@ -111,12 +111,12 @@ void AdvertManager::workingThread() {
         fs::remove_all(staging, error);
         fs::remove(archive, error);
     }
-    busy_ = false;
+    m_busy = false;
 }
 
 bool AdvertManager::swapIn(const std::string& staging) {
-    const fs::path current = writablePath_ + "advert";
-    const fs::path previous = writablePath_ + "advert.old";
+    const fs::path current = m_writablePath + "advert";
+    const fs::path previous = m_writablePath + "advert.old";
     std::error_code error;
     fs::remove_all(previous, error);
     fs::rename(current, previous, error);

@@ -19,12 +19,12 @@ public:
     // GetInstance(), works in the engine's writable directory.
     static AdvertManager* create(const std::string& writablePath);
 
-    const char* getLocalAdvertFolder() const { return folder_.c_str(); }
-    const std::string& getLocalVersion() const { return localVersion_; }
+    const char* getLocalAdvertFolder() const { return m_folder.c_str(); }
+    const std::string& getLocalVersion() const { return m_localVersion; }
     // True from the start of a download until its package is installed or dropped.
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return m_busy; }
     // The Ed25519 key (64 hex digits) archives must be signed with; the build setting by default.
-    void setPublicKey(const std::string& hex) { publicKey_ = hex; }
+    void setPublicKey(const std::string& hex) { m_publicKey = hex; }
 
     // The check the hall starts, against the version and advert URL of the game-server facade.
     Check checkAdvert();
@@ -49,13 +49,13 @@ private:
     bool swapIn(const std::string& staging);
     void dropDownload();
 
-    std::thread worker_;
-    std::string localVersion_ = "0.0";
-    std::string serverVersion_;
-    std::string writablePath_;
-    std::string folder_;
-    std::string advertUrl_;
-    std::string archive_;
-    std::string publicKey_;
-    std::atomic<bool> busy_{false};
+    std::thread m_worker;
+    std::string m_localVersion = "0.0";
+    std::string m_serverVersion;
+    std::string m_writablePath;
+    std::string m_folder;
+    std::string m_advertUrl;
+    std::string m_archive;
+    std::string m_publicKey;
+    std::atomic<bool> m_busy{false};
 };

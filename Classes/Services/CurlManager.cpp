@@ -18,15 +18,15 @@ CurlManager* CurlManager::sharedManager() {
 // with the following requests. Requests run on the GL thread only, so the share needs no lock.
 CurlManager::CurlManager() {
     curl_global_init(CURL_GLOBAL_ALL);
-    multi_ = curl_multi_init();
-    cookies_ = curl_share_init();
-    if (cookies_) curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    m_multi = curl_multi_init();
+    m_cookies = curl_share_init();
+    if (m_cookies) curl_share_setopt(m_cookies, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
 }
 
 CurlManager::~CurlManager() {
     RemoveAllCurlRequest();
-    if (multi_) curl_multi_cleanup(multi_);
-    if (cookies_) curl_share_cleanup(cookies_);
+    if (m_multi) curl_multi_cleanup(m_multi);
+    if (m_cookies) curl_share_cleanup(m_cookies);
 }
 
 void CurlManager::Start() {
@@ -36,33 +36,33 @@ void CurlManager::Start() {
 
 void CurlManager::update(float) {
     startSubmitted();
-    if (!multi_) return;
+    if (!m_multi) return;
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl_multi_perform(m_multi, &running);
     drainFinished();
 }
 
 void CurlManager::AddCurlRequest(CurlRequest* request) {
     if (!request) return;
-    live_.push_back({engine::RefPtr<CurlRequest>(request), false});
+    m_live.push_back({engine::RefPtr<CurlRequest>(request), false});
 }
 
 void CurlManager::RemoveCurlRequest(CurlRequest* request) {
-    auto found = std::find_if(live_.begin(), live_.end(),
+    auto found = std::find_if(m_live.begin(), m_live.end(),
                               [request](const LiveRequest& live) { return live.request == request; });
-    if (found == live_.end()) return;
-    if (found->joined) curl_multi_remove_handle(multi_, request->getHandle());
-    live_.erase(found);
+    if (found == m_live.end()) return;
+    if (found->joined) curl_multi_remove_handle(m_multi, request->getHandle());
+    m_live.erase(found);
 }
 
 void CurlManager::RemoveAllCurlRequest() {
-    for (LiveRequest& live : live_)
-        if (live.joined) curl_multi_remove_handle(multi_, live.request->getHandle());
-    live_.clear();
+    for (LiveRequest& live : m_live)
+        if (live.joined) curl_multi_remove_handle(m_multi, live.request->getHandle());
+    m_live.clear();
 }
 
 CurlRequest* CurlManager::getRequestByCurl(CURL* handle) const {
-    for (const LiveRequest& live : live_)
+    for (const LiveRequest& live : m_live)
         if (live.request->getHandle() == handle) return live.request.get();
     return nullptr;
 }
@@ -72,15 +72,15 @@ CurlRequest* CurlManager::getRequestByCurl(CURL* handle) const {
 // that cannot start completes as failed, like one whose connection failed.
 void CurlManager::startSubmitted() {
     std::vector<engine::RefPtr<CurlRequest>> refused;
-    for (LiveRequest& live : live_) {
+    for (LiveRequest& live : m_live) {
         if (live.joined) continue;
         CURL* handle = live.request->getHandle();
-        if (handle && multi_) {
-            if (cookies_) {
+        if (handle && m_multi) {
+            if (m_cookies) {
                 curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");  // the cookie engine, without a file
-                curl_easy_setopt(handle, CURLOPT_SHARE, cookies_);
+                curl_easy_setopt(handle, CURLOPT_SHARE, m_cookies);
             }
-            live.joined = curl_multi_add_handle(multi_, handle) == CURLM_OK;
+            live.joined = curl_multi_add_handle(m_multi, handle) == CURLM_OK;
         }
         if (!live.joined) refused.push_back(live.request);
     }
@@ -90,12 +90,12 @@ void CurlManager::startSubmitted() {
 }
 
 bool CurlManager::isLive(const CurlRequest* request) const {
-    return std::any_of(live_.begin(), live_.end(), [request](const LiveRequest& live) { return live.request == request; });
+    return std::any_of(m_live.begin(), m_live.end(), [request](const LiveRequest& live) { return live.request == request; });
 }
 
 void CurlManager::drainFinished() {
     int waiting = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &waiting)) {
+    while (CURLMsg* message = curl_multi_info_read(m_multi, &waiting)) {
         if (message->msg != CURLMSG_DONE) continue;
         CurlRequest* request = getRequestByCurl(message->easy_handle);
         if (!request) continue;
@@ -117,7 +117,7 @@ void CurlManager::deliver(CurlRequest* request, long status, bool failed) {
 void CurlManager::sendToServer(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
                                const std::string& body, CurlType kind) {
     engine::logDebug("CurlManager", "sendCommand = %s", cmd.c_str());
-    AddCurlRequest(CurlRequest::createCommand(serverUrl_ + cmd, target, callback, body, kind, timeouts_));
+    AddCurlRequest(CurlRequest::createCommand(m_serverUrl + cmd, target, callback, body, kind, m_timeouts));
 }
 
 void CurlManager::sendCommand(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
@@ -136,14 +136,14 @@ void CurlManager::sendCommandDel(const std::string& cmd, engine::Ref* target, SE
 }
 
 void CurlManager::urlSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback) {
-    AddCurlRequest(CurlRequest::createCommand(url, target, callback, std::string(), CurlTypePost, timeouts_));
+    AddCurlRequest(CurlRequest::createCommand(url, target, callback, std::string(), CurlTypePost, m_timeouts));
 }
 
 void CurlManager::fileSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
                                   int timeoutSwitch, engine::Ref* progressTarget, SEL_HttpResponse progressCallback,
                                   const std::string& body) {
     AddCurlRequest(CurlRequest::createDownload(url, target, callback, timeoutSwitch, progressTarget,
-                                               progressCallback, body, timeouts_));
+                                               progressCallback, body, m_timeouts));
 }
 
 std::string CurlManager::printCookie(CURL* handle) {

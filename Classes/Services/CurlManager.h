@@ -25,13 +25,13 @@ public:
     void RemoveCurlRequest(CurlRequest* request);
     void RemoveAllCurlRequest();
     CurlRequest* getRequestByCurl(CURL* handle) const;
-    std::size_t getRequestCount() const { return live_.size(); }
+    std::size_t getRequestCount() const { return m_live.size(); }
 
     // The game server's base URL, ending with a slash; commands are appended to it directly.
-    void setServerUrl(const std::string& url) { serverUrl_ = url; }
-    const std::string& getServerUrl() const { return serverUrl_; }
-    void setTimeouts(const CurlTimeouts& timeouts) { timeouts_ = timeouts; }
-    const CurlTimeouts& getTimeouts() const { return timeouts_; }
+    void setServerUrl(const std::string& url) { m_serverUrl = url; }
+    const std::string& getServerUrl() const { return m_serverUrl; }
+    void setTimeouts(const CurlTimeouts& timeouts) { m_timeouts = timeouts; }
+    const CurlTimeouts& getTimeouts() const { return m_timeouts; }
 
     // A command to the server: POST of the body, a GET when the body is empty.
     void sendCommand(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
@@ -68,9 +68,9 @@ private:
     void drainFinished();
     void deliver(CurlRequest* request, long status, bool failed);
 
-    CURLM* multi_ = nullptr;
-    CURLSH* cookies_ = nullptr;
-    std::vector<LiveRequest> live_;
-    std::string serverUrl_;
-    CurlTimeouts timeouts_;
+    CURLM* m_multi = nullptr;
+    CURLSH* m_cookies = nullptr;
+    std::vector<LiveRequest> m_live;
+    std::string m_serverUrl;
+    CurlTimeouts m_timeouts;
 };

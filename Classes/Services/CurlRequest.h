@@ -36,18 +36,18 @@ public:
                                        SEL_HttpResponse progressCallback, const std::string& body,
                                        const CurlTimeouts& timeouts);
 
-    const std::string& getUrl() const { return url_; }
-    CURL* getHandle() const { return handle_; }
-    const std::string& getResponse() const { return response_; }
-    long getStatus() const { return status_; }
-    int getFailed() const { return failed_; }
+    const std::string& getUrl() const { return m_url; }
+    CURL* getHandle() const { return m_handle; }
+    const std::string& getResponse() const { return m_response; }
+    long getStatus() const { return m_status; }
+    int getFailed() const { return m_failed; }
     // Downloaded bytes, NUL-terminated after the last one; the size excludes the terminator.
-    const char* getDownloadBuffer() const { return download_.c_str(); }
-    int getDownloadSize() const { return static_cast<int>(download_.size()); }
-    float getDownloadFraction() const { return downloadFraction_; }
-    float getUploadFraction() const { return uploadFraction_; }
-    bool isPng() const { return contentType_ == "image/png"; }
-    bool isJpg() const { return contentType_ == "image/jpg" || contentType_ == "image/jpeg"; }
+    const char* getDownloadBuffer() const { return m_download.c_str(); }
+    int getDownloadSize() const { return static_cast<int>(m_download.size()); }
+    float getDownloadFraction() const { return m_downloadFraction; }
+    float getUploadFraction() const { return m_uploadFraction; }
+    bool isPng() const { return m_contentType == "image/png"; }
+    bool isJpg() const { return m_contentType == "image/jpg" || m_contentType == "image/jpeg"; }
 
     // Called by the client when the transfer has ended.
     void finish(long status, bool failed);
@@ -55,7 +55,7 @@ public:
     void Complete();
 
     // No transfer handle could be made: the client completes the request as failed.
-    bool cannotStart() const { return handle_ == nullptr; }
+    bool cannotStart() const { return m_handle == nullptr; }
 
     // Responses and downloads larger than this fail instead of exhausting memory.
     static constexpr std::size_t kMaxBodyBytes = 64u << 20;
@@ -80,21 +80,21 @@ private:
                             curl_off_t uploadTotal, curl_off_t uploadNow);
     static size_t append(std::string& to, const char* data, size_t length);
 
-    std::string url_;
-    CURL* handle_ = nullptr;
-    std::string postBody_;
-    std::string putBody_;
-    std::string deleteBody_;
-    std::string response_;
-    long status_ = 0;
-    std::string contentType_;
-    int failed_ = 0;
-    engine::RefPtr<engine::Ref> target_;
-    SEL_HttpResponse callback_ = nullptr;
-    int timeoutSwitch_ = 0;
-    engine::RefPtr<engine::Ref> progressTarget_;
-    SEL_HttpResponse progressCallback_ = nullptr;
-    std::string download_;
-    float downloadFraction_ = 0;
-    float uploadFraction_ = 0;
+    std::string m_url;
+    CURL* m_handle = nullptr;
+    std::string m_postBody;
+    std::string m_putBody;
+    std::string m_deleteBody;
+    std::string m_response;
+    long m_status = 0;
+    std::string m_contentType;
+    int m_failed = 0;
+    engine::RefPtr<engine::Ref> m_target;
+    SEL_HttpResponse m_callback = nullptr;
+    int m_timeoutSwitch = 0;
+    engine::RefPtr<engine::Ref> m_progressTarget;
+    SEL_HttpResponse m_progressCallback = nullptr;
+    std::string m_download;
+    float m_downloadFraction = 0;
+    float m_uploadFraction = 0;
 };

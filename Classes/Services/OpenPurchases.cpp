@@ -5,18 +5,18 @@ OpenPurchases* OpenPurchases::getInstance() {
     return instance;
 }
 
-void OpenPurchases::open(int itemId) { ++open_[itemId]; }
+void OpenPurchases::open(int itemId) { ++m_open[itemId]; }
 
 bool OpenPurchases::close(int itemId) {
-    auto it = open_.find(itemId);
-    if (it == open_.end()) return false;
-    if (--it->second == 0) open_.erase(it);
+    auto it = m_open.find(itemId);
+    if (it == m_open.end()) return false;
+    if (--it->second == 0) m_open.erase(it);
     return true;
 }
 
 int OpenPurchases::count(int itemId) const {
-    auto it = open_.find(itemId);
-    return it == open_.end() ? 0 : it->second;
+    auto it = m_open.find(itemId);
+    return it == m_open.end() ? 0 : it->second;
 }
 
-void OpenPurchases::clear() { open_.clear(); }
+void OpenPurchases::clear() { m_open.clear(); }

@@ -15,5 +15,5 @@ public:
     void clear();
 
 private:
-    std::map<int, int> open_;
+    std::map<int, int> m_open;
 };

@@ -13,12 +13,12 @@ void PlenvoManager::setImgPath(std::string path) {
 }
 
 void PlenvoManager::callWX() {
-    ++sharesAsked_;
+    ++m_sharesAsked;
     callStaticJavaMethod(kWeixin, "runOn", "()V");
 }
 
 bool PlenvoManager::takeShareAnswer() {
-    if (sharesAsked_ == 0) return false;
-    --sharesAsked_;
+    if (m_sharesAsked == 0) return false;
+    --m_sharesAsked;
     return true;
 }

@@ -16,5 +16,5 @@ public:
     bool takeShareAnswer();
 
 private:
-    int sharesAsked_ = 0;
+    int m_sharesAsked = 0;
 };

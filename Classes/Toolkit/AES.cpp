@@ -84,7 +84,7 @@ uint32_t invMixColumn(uint32_t w) {
 AES::AES(const void* key) { KeyExpansion(static_cast<const unsigned char*>(key)); }
 
 void AES::KeyExpansion(const unsigned char* key) {
-    uint32_t* w = roundKeys_;
+    uint32_t* w = m_roundKeys;
     for (int i = 0; i < 4; ++i) w[i] = load(key + 4 * i);
     for (int i = 4; i < 44; ++i) {
         uint32_t t = w[i - 1];
@@ -94,15 +94,15 @@ void AES::KeyExpansion(const unsigned char* key) {
     // Equivalent inverse cipher: round keys in reverse order, the inner ones through InvMixColumns.
     for (int r = 0; r <= 10; ++r) {
         for (int c = 0; c < 4; ++c) {
-            const uint32_t k = roundKeys_[4 * (10 - r) + c];
-            invRoundKeys_[4 * r + c] = (r == 0 || r == 10) ? k : invMixColumn(k);
+            const uint32_t k = m_roundKeys[4 * (10 - r) + c];
+            m_invRoundKeys[4 * r + c] = (r == 0 || r == 10) ? k : invMixColumn(k);
         }
     }
 }
 
 unsigned char* AES::Cipher(unsigned char* block) {
     const auto& T = kTables.enc;
-    const uint32_t* rk = roundKeys_;
+    const uint32_t* rk = m_roundKeys;
     uint32_t s0 = load(block) ^ rk[0], s1 = load(block + 4) ^ rk[1];
     uint32_t s2 = load(block + 8) ^ rk[2], s3 = load(block + 12) ^ rk[3];
     for (int round = 1; round < 10; ++round) {
@@ -124,7 +124,7 @@ unsigned char* AES::Cipher(unsigned char* block) {
 
 unsigned char* AES::InvCipher(unsigned char* block) {
     const auto& T = kTables.dec;
-    const uint32_t* rk = invRoundKeys_;
+    const uint32_t* rk = m_invRoundKeys;
     uint32_t s0 = load(block) ^ rk[0], s1 = load(block + 4) ^ rk[1];
     uint32_t s2 = load(block + 8) ^ rk[2], s3 = load(block + 12) ^ rk[3];
     for (int round = 1; round < 10; ++round) {

@@ -38,6 +38,6 @@ private:
 
     // Round keys as big-endian column words (row 0 in the high byte): word 4r + c is column c of
     // round key r. The decipher schedule is the equivalent-inverse one (InvMixColumns applied).
-    uint32_t roundKeys_[44];
-    uint32_t invRoundKeys_[44];
+    uint32_t m_roundKeys[44];
+    uint32_t m_invRoundKeys[44];
 };

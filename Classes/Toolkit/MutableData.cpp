@@ -6,33 +6,33 @@ namespace {
 constexpr int kGranule = 256;
 }
 
-MutableData::~MutableData() { delete[] bytes_; }
+MutableData::~MutableData() { delete[] m_bytes; }
 
 void MutableData::initWithBytes(const void* bytes, int length) {
     if (length < 0) length = 0;
-    delete[] bytes_;
-    capacity_ = (length / kGranule + 1) * kGranule;
-    bytes_ = new unsigned char[capacity_]();
-    if (length > 0) std::memcpy(bytes_, bytes, static_cast<size_t>(length));
-    length_ = length;
+    delete[] m_bytes;
+    m_capacity = (length / kGranule + 1) * kGranule;
+    m_bytes = new unsigned char[m_capacity]();
+    if (length > 0) std::memcpy(m_bytes, bytes, static_cast<size_t>(length));
+    m_length = length;
 }
 
 void MutableData::appendBytes(const void* bytes, int length) {
     if (length <= 0) return;
-    if (length_ + length >= capacity_) {
-        const int capacity = capacity_ + (length / kGranule) * kGranule + kGranule;
+    if (m_length + length >= m_capacity) {
+        const int capacity = m_capacity + (length / kGranule) * kGranule + kGranule;
         auto* grown = new unsigned char[capacity]();
-        if (length_ > 0) std::memcpy(grown, bytes_, static_cast<size_t>(length_));
-        delete[] bytes_;
-        bytes_ = grown;
-        capacity_ = capacity;
+        if (m_length > 0) std::memcpy(grown, m_bytes, static_cast<size_t>(m_length));
+        delete[] m_bytes;
+        m_bytes = grown;
+        m_capacity = capacity;
     }
-    std::memcpy(bytes_ + length_, bytes, static_cast<size_t>(length));
-    length_ += length;
+    std::memcpy(m_bytes + m_length, bytes, static_cast<size_t>(length));
+    m_length += length;
 }
 
 bool MutableData::getBytes(void* destination, int offset, int length) const {
-    if (offset < 0 || length < 0 || offset > length_ || length > length_ - offset) return false;
-    if (length > 0) std::memcpy(destination, bytes_ + offset, static_cast<size_t>(length));
+    if (offset < 0 || length < 0 || offset > m_length || length > m_length - offset) return false;
+    if (length > 0) std::memcpy(destination, m_bytes + offset, static_cast<size_t>(length));
     return true;
 }

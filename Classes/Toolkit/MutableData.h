@@ -13,15 +13,15 @@ public:
     void appendBytes(const void* bytes, int length);
     // Copies length bytes from offset; false (nothing copied) when the range is not held.
     bool getBytes(void* destination, int offset, int length) const;
-    unsigned char* getBytePtr() const { return bytes_; }
-    int getLength() const { return length_; }
-    int getCapacity() const { return capacity_; }
+    unsigned char* getBytePtr() const { return m_bytes; }
+    int getLength() const { return m_length; }
+    int getCapacity() const { return m_capacity; }
 
 protected:
     ~MutableData() override;
 
 private:
-    unsigned char* bytes_ = nullptr;
-    int length_ = 0;
-    int capacity_ = 0;
+    unsigned char* m_bytes = nullptr;
+    int m_length = 0;
+    int m_capacity = 0;
 };

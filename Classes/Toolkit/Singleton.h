@@ -6,8 +6,8 @@ template <class T>
 class Singleton {
 public:
     static T* GetInstance() {
-        if (!instance_) instance_ = new T();
-        return instance_;
+        if (!m_instance) m_instance = new T();
+        return m_instance;
     }
 
 protected:
@@ -18,5 +18,5 @@ private:
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
-    static inline T* instance_ = nullptr;
+    static inline T* m_instance = nullptr;
 };

@@ -23,18 +23,18 @@ bool clearJavaException(JNIEnv* env, const char* tag = "jniUtility");
 template <typename T>
 class JniLocalRef {
 public:
-    JniLocalRef(JNIEnv* env, T ref) : env_(env), ref_(ref) {}
+    JniLocalRef(JNIEnv* env, T ref) : m_env(env), m_ref(ref) {}
     ~JniLocalRef() {
-        if (env_ && ref_) env_->DeleteLocalRef(ref_);
+        if (m_env && m_ref) m_env->DeleteLocalRef(m_ref);
     }
     JniLocalRef(const JniLocalRef&) = delete;
     JniLocalRef& operator=(const JniLocalRef&) = delete;
-    T get() const { return ref_; }
-    explicit operator bool() const { return ref_ != nullptr; }
+    T get() const { return m_ref; }
+    explicit operator bool() const { return m_ref != nullptr; }
 
 private:
-    JNIEnv* env_;
-    T ref_;
+    JNIEnv* m_env;
+    T m_ref;
 };
 
 // A static Java method found for one call; owns the local class reference.

@@ -39,12 +39,12 @@ TEST_F(HallCarousel, ArrowsPageAtOnceWithinTheListAndChooseNoHero) {
     enterWithHeroesFourAndSix();
     ASSERT_EQ(page(), 2);
     forgetCalls();
-    tap(kLeftX, kArrowY);
+    tap(kLeft);
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(shownPage(), 1) << "at once, without a bounce";
-    tap(kLeftX, kArrowY);
+    tap(kLeft);
     EXPECT_EQ(page(), 1) << "never before the first";
-    for (int i = 0; i < 6; ++i) tap(kRightX, kArrowY);
+    for (int i = 0; i < 6; ++i) tap(kRight);
     EXPECT_EQ(page(), 5) << "never beyond the last";
     EXPECT_EQ(shownPage(), 5);
     EXPECT_EQ(user().currentHero, 4);
@@ -54,8 +54,8 @@ TEST_F(HallCarousel, ArrowsPageAtOnceWithinTheListAndChooseNoHero) {
 
 TEST_F(HallCarousel, AfterTheArrowsStartUsesTheShownPage) {
     enterWithHeroesFourAndSix();
-    tap(kRightX, kArrowY);  // hero 5, locked
-    tap(kStartX, kStartY);
+    tap(kRight);  // hero 5, locked
+    tap(kStart);
     EXPECT_EQ(scene(), kSceneChar) << "a locked hero's start opens the hero list";
     EXPECT_EQ(user().currentHero, 4);
     EXPECT_EQ(savedNumber("user_st_now"), 4);
@@ -121,8 +121,8 @@ TEST_F(HallCarousel, StartFromTheButtonOrAnyFreeTapGoesToThePreBattleForAnOwnedH
         DataManager::GetInstance()->achiveUserInfo();
         SceneManager::GetInstance()->goToScene(kSceneHall);
         runFrames(30);
-        while (page() > c.shownPage) tap(kLeftX, kArrowY);
-        while (page() < c.shownPage) tap(kRightX, kArrowY);
+        while (page() > c.shownPage) tap(kLeft);
+        while (page() < c.shownPage) tap(kRight);
         forgetCalls();
         tap(c.x, c.y);
         EXPECT_EQ(scene(), c.opens);

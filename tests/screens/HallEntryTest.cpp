@@ -2,15 +2,20 @@
 // the connecting overlay that is never seen, and a hall built without its pictures.
 #include <gmock/gmock.h>
 
+#include "AdvertManager.h"
 #include "BaseScene.h"
 #include "DataManager.h"
 #include "FirstLayer.h"
 #include "HallFixture.h"
+#include "HttpServerManager.h"
+#include "LoopbackHttpServer.h"
+#include "ResourceManager.h"
 #include "SceneManager.h"
 #include "UserInfo.h"
 #include "engine/label/LabelAtlas.h"
 #include "engine/menu/Menu.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/support/NodeQuery.h"
 #include "scrollViewLayer.h"
 
 namespace {
@@ -34,6 +39,18 @@ protected:
             out += !lock ? '-' : lock->isVisible() ? 'L' : 'o';
         }
         return out;
+    }
+    // The centre on screen of the nth shown node drawn from the image, or (-1, -1).
+    static engine::Vec2 centreOf(const std::string& image, int nth = 1) {
+        engine::NodeInfo found;
+        std::string why;
+        if (!engine::findShownNode(SceneManager::getCurrentScene(), imageQuery(image), nth, found, why))
+            return {-1, -1};
+        return {found.world.getMidX(), found.world.getMidY()};
+    }
+    static void expectNear(const engine::Vec2& at, const engine::Vec2& expected, const std::string& what) {
+        EXPECT_NEAR(at.x, expected.x, 0.01) << what;
+        EXPECT_NEAR(at.y, expected.y, 0.01) << what;
     }
 };
 
@@ -161,6 +178,59 @@ TEST_F(HallEntry, WithoutItsPicturesTheHallIsBuiltAndATapStillStarts) {
     EXPECT_EQ(UserInfo::GetInstance()->tili, 10) << "the stamina is read all the same";
     tap(kStartX, kStartY);
     EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneReadybattle);
+}
+
+TEST_F(HallEntry, ItsPiecesSlideInToTheirPlaces) {
+    enterHall();
+    expectNear(centreOf("first_logo.png"), {240, 800 - 108.29f}, "the logo, down from above the screen");
+    expectNear(centreOf("first_d.png"), {240, 91.63f}, "the bottom bar, up from below");
+    for (int icon = 0; icon < 5; ++icon)
+        expectNear(centreOf(kIcons[icon]), {240 + 90.0f * float(icon - 2), 66.64f}, kIcons[icon]);
+    expectNear(centreOf(kLeft), {75, 266.72f}, "left arrow");
+    expectNear(centreOf(kRight), {405, 266.72f}, "right arrow");
+    expectNear(centreOf("first_q", 1), {75, 266.72f}, "the left arrow's ring");
+    expectNear(centreOf("first_q", 2), {405, 266.72f}, "the right arrow's ring");
+    expectNear(centreOf(kStart), {240, 191.75f}, "start");
+    const engine::Vec2 portrait = centreOf("av_1_1.png");
+    EXPECT_NEAR(portrait.x, 240, 0.01);
+    EXPECT_GE(portrait.y, 408.33f + 16.66f - 0.01f) << "hero 1's portrait bobs 25 points about its place";
+    EXPECT_LE(portrait.y, 408.33f + 66.64f + 0.01f);
+}
+
+TEST_F(HallEntry, TheStartButtonShinesFromAFifthOfASecondOn) {
+    ASSERT_TRUE(launch());
+    ASSERT_GT(runUntilScene(kSceneHall), 0);
+    runFrames(10);
+    EXPECT_EQ(centreOf("btn_s_star.png"), engine::Vec2(-1, -1)) << "no shine yet";
+    runFrames(3);
+    EXPECT_NE(centreOf("btn_s_star.png"), engine::Vec2(-1, -1));
+}
+
+// The server switches adverts on: the hall's first 0.2 s tick checks the advert package (a
+// download here, from a server that is not there), and no tick checks again.
+TEST_F(HallEntry, WhenAdvertsAreOnTheHallChecksTheAdvertPackageOnce) {
+    enterHall();
+    EXPECT_FALSE(AdvertManager::GetInstance()->isBusy()) << "adverts are off unless the server turns them on";
+    HttpServerManager* facade = HttpServerManager::GetInstance();
+    facade->advopen = 1;
+    facade->advver = "2.0";
+    facade->advurl = "http://127.0.0.1:" + std::to_string(testsupport::closedLoopbackPort()) + "/";
+    SceneManager::GetInstance()->goToScene(kSceneShop);
+    runFrames(1);
+    SceneManager::GetInstance()->goToScene(kSceneHall);
+    int downloading = 0, checks = 0;
+    for (int i = 1; i <= 56 * 3; ++i) {
+        const bool wasBusy = AdvertManager::GetInstance()->isBusy();
+        runFrames(1);
+        if (!wasBusy && AdvertManager::GetInstance()->isBusy()) {
+            ++checks;
+            if (!downloading) downloading = i;
+        }
+    }
+    EXPECT_EQ(downloading, 12) << "the first 0.2 s tick: 11.2 frames, rounded up to whole frames";
+    EXPECT_EQ(checks, 1) << "no second check";
+    EXPECT_FALSE(AdvertManager::GetInstance()->isBusy()) << "the download failed";
+    facade->advopen = 0;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "ConfigManager.h"
 #include "DataManager.h"
 #include "FirstScene.h"
+#include "NodeTap.h"
+#include "ResourceManager.h"
 #include "SaveFiles.h"
 #include "SceneManager.h"
 #include "UserInfo.h"
@@ -69,6 +71,13 @@ void HallFixture::tap(float x, float y) {
 
 void HallFixture::press(float x, float y) {
     tap(x, y);
+    runFrames(kBounce + 1);
+}
+
+void HallFixture::tap(const std::string& image, int nth) { EXPECT_TRUE(testsupport::tapNode(imageQuery(image), nth)); }
+
+void HallFixture::press(const std::string& image) {
+    tap(image);
     runFrames(kBounce + 1);
 }
 

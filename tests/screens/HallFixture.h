@@ -16,11 +16,14 @@ class HallFixture : public AppFixture {
 protected:
     // A button's callback runs when its 0.2 s bounce ends.
     static constexpr int kBounce = 12;
-    // The hall's buttons, in design points.
-    static constexpr float kIconY = 66.64f;
+    // The hall's pictures: the icons (heroes, upgrades, pets, honors, shop), arrows and start.
+    static constexpr const char* kIcons[] = {"first_userinfo.png", "first_lvup.png", "first_pet.png",
+                                              "first_honnor.png", "first_prop.png"};
+    static constexpr const char* kLeft = "pet_hecheng_left";
+    static constexpr const char* kRight = "pet_hecheng_right";
+    static constexpr const char* kStart = "First_btn_start_1";
+    // The start button's centre, for a hall without pictures.
     static constexpr float kStartX = 240, kStartY = 191.75f;
-    static constexpr float kArrowY = 266.72f, kLeftX = 75, kRightX = 405;
-    static float iconX(int icon) { return 240 + 90.0f * float(icon - 3); }  // icons 1 to 5
 
     // Writes a save made by an earlier run: the new player's record with `edit` applied.
     void writeSave(const std::function<void(UserInfo&)>& edit);
@@ -38,6 +41,9 @@ protected:
     void tap(float x, float y);
     // Taps and runs until a bounced button's callback has run.
     void press(float x, float y);
+    // The same aimed at the nth shown node drawn from the image key or frame.
+    void tap(const std::string& image, int nth = 1);
+    void press(const std::string& image);
     // A finger from one point to another, in one move.
     void drag(float fromX, float toX, float y);
     void back();

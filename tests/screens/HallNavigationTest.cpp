@@ -28,7 +28,6 @@ protected:
     static engine::Node* screenLayer() {
         return dynamic_cast<BaseScene*>(SceneManager::getCurrentScene())->getBaseLayer();
     }
-    static constexpr float kHomeX = 37.5f, kHomeY = 800 - 41.65f;
 };
 
 struct IconCase {
@@ -42,7 +41,7 @@ TEST_F(HallNavigation, EachIconOpensItsScreenWhenItsBounceEndsWithTheButtonSound
                        IconCase{4, kSceneHonnor}, IconCase{5, kSceneShop}}) {
         SCOPED_TRACE(c.icon);
         forgetCalls();
-        tap(iconX(c.icon), kIconY);
+        tap(kIcons[c.icon - 1]);
         runFrames(kBounce - 1);
         EXPECT_EQ(scene(), kSceneHall) << "still bouncing";
         EXPECT_FALSE(clicked());
@@ -68,8 +67,8 @@ TEST_F(HallNavigation, WhileNewPlayerDataIsAwaitedIconsStartAndPageTapsDoNothing
     enterHall();
     DataManager::GetInstance()->needsServerData = 1;
     forgetCalls();
-    for (int icon = 1; icon <= 5; ++icon) press(iconX(icon), kIconY);
-    press(kStartX, kStartY);
+    for (const char* icon : kIcons) press(icon);
+    press(kStart);
     press(240, 500);  // the carousel's page
     EXPECT_EQ(scene(), kSceneHall);
     EXPECT_THAT(audio.lines(), IsEmpty());
@@ -93,7 +92,7 @@ TEST_F(HallNavigation, TheHomeButtonAndTheBackKeyOfEveryOtherScreenLeadToTheHall
         open(id);
         runFrames(30);
         forgetCalls();
-        press(kHomeX, kHomeY);
+        press("goHome");
         EXPECT_EQ(scene(), kSceneHall) << "the home button";
         EXPECT_TRUE(clicked());
         EXPECT_THAT(javaCalls(), IsEmpty()) << "no exit prompt on the way";
@@ -103,7 +102,7 @@ TEST_F(HallNavigation, TheHomeButtonAndTheBackKeyOfEveryOtherScreenLeadToTheHall
 
 TEST_F(HallNavigation, ThePreBattleScreensBackKeyStaysThere) {
     enterHall();
-    press(kStartX, kStartY);
+    press(kStart);
     ASSERT_EQ(scene(), kSceneReadybattle);
     forgetCalls();
     back();
@@ -132,11 +131,37 @@ TEST_F(HallNavigation, TheBackKeyDuringAPurchasesWaitLeavesAHallThatTakesTaps) {
         EXPECT_FALSE(GemSpend::waiting()) << "the wait ended with its screen";
         runFrames(30);
         EXPECT_FALSE(credited);
-        press(iconX(1), kIconY);
+        press(kIcons[0]);
         EXPECT_EQ(scene(), kSceneChar) << "the hall answers a tap";
         back();
         runFrames(30);
     }
+}
+
+// The same through the hero list's own purchase: a hero paid for is granted when the wait ends,
+// whichever screen is showing then.
+TEST_F(HallNavigation, TheBackKeyDuringAHeroPurchaseLeavesAHallThatTakesTapsAndTheHeroIsGranted) {
+    writeSave([](UserInfo& user) { user.gems = 150; });
+    enterHall();
+    press(kIcons[0]);
+    ASSERT_EQ(scene(), kSceneChar);
+    runFrames(30);
+    press("char_4");
+    runFrames(25);  // the box opens
+    press("alert_qd_a");
+    ASSERT_FALSE(touchOn()) << "the purchase waits";
+    back();
+    EXPECT_EQ(scene(), kSceneHall);
+    EXPECT_TRUE(touchOn());
+    runFrames(30);
+    UserInfo* user = UserInfo::GetInstance();
+    EXPECT_EQ(user->heroOwned[3], 1);
+    EXPECT_EQ(user->gems, 50);
+    EXPECT_EQ(savedNumber("user_st_4"), 1);
+    EXPECT_EQ(savedNumber("user_newGold"), 50);
+    EXPECT_TRUE(touchOn());
+    press(kIcons[4]);
+    EXPECT_EQ(scene(), kSceneShop) << "the hall answers a tap";
 }
 
 }  // namespace

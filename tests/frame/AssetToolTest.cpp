@@ -124,6 +124,18 @@ TEST_F(AssetPackerTest, ASecondBuildGivesThePackByteForByte) {
     EXPECT_GT(files, 100);
 }
 
+TEST_F(AssetPackerTest, RefusesASoundTableNamingARecipeNobodyMakes) {
+    testsupport::TempDir dir;
+    for (const char* table : {"families.txt", "labels.txt"})
+        testsupport::writeFile(dir.file(table), testsupport::readFile(GAME_SOURCE_DIR "/assets/" + std::string(table)));
+    testsupport::writeFile(dir.file("manifest.txt"), "sound beep.wav 0.1 440\n");
+    testsupport::writeFile(dir.file("sounds.txt"), "beep.wav birdsong\n");
+    EXPECT_EQ(runPacker(dir.file("manifest.txt") + " " + dir.path()), 1);
+    testsupport::writeFile(dir.file("sounds.txt"), "other.wav shot\n");
+    EXPECT_EQ(runPacker(dir.file("manifest.txt") + " " + dir.path()), 0);
+    EXPECT_EQ(testsupport::readFile(dir.file("beep.wav")).compare(0, 4, "RIFF"), 0) << "a tone for a sound no rule names";
+}
+
 TEST_F(AssetPackerTest, TheContactSheetHasACellForEveryPicture) {
     testsupport::TempDir dir;
     ASSERT_EQ(runPacker("--sheet " + dir.file("sheet.png")), 0);

@@ -9,7 +9,8 @@
 //   sheet  <key|-> <sheet.plist>             sprite sheet (texture beside it, same stem, .png)
 //   frame  <name.png> <w>x<h>                frame of the sheet above
 //   frames <prefix> <count> <w>x<h>          <prefix>_0000.png ... of the sheet above
-//   sound  <file> <seconds> <hz>             effect: a short tone (.wav or .mp3)
+//   sound  <file> <seconds> <hz>             effect (.wav or .mp3): made by its recipe in sounds.txt,
+//                                            else a tone of this length and pitch
 //   music  <file> <seconds> <hz>             background music (.mp3)
 //   text   <key>                             key of the language table
 // '#' starts a comment.

@@ -1,10 +1,8 @@
 // assetpack: draws the asset pack from the manifest and the tables beside it.
 //   assetpack <manifest> <output folder>
 // Pictures and digit strips become PNG files drawn by their families' drawers, sheets a
-// packed PNG with its frame plist, and sounds short tones through sox (mp3 through lame).
-#include <spawn.h>
-#include <sys/wait.h>
-
+// packed PNG with its frame plist, and sounds synthesised by sox (mp3 through lame) by the
+// recipes of the sound table.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -16,19 +14,14 @@
 #include "Artist.h"
 #include "ContactSheet.h"
 #include "Manifest.h"
+#include "RuleTable.h"
+#include "Sounds.h"
 #include "engine/platform/FileUtils.h"
-
-extern char** environ;
 
 namespace {
 
 using assets::Artist;
 using assets::Painter;
-
-std::string stem(const std::string& file) {
-    const auto dot = file.find_last_of('.');
-    return dot == std::string::npos ? file : file.substr(0, dot);
-}
 
 bool drawPicture(const Artist& artist, const assets::Picture& picture, const std::string& out) {
     Painter painter(picture.width, picture.height);
@@ -107,37 +100,19 @@ bool packSheet(const Artist& artist, const assets::Sheet& sheet, const std::stri
     return canvas.save(out + sheet.texture()) && bool(file.flush());
 }
 
-// Runs a program without a shell; true when it exits with 0.
-bool run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Effects are one tone; music is the tone and its fifth in turn, long enough to hear it loop.
-bool makeSound(const assets::Sound& sound, const std::string& out) {
-    const std::string seconds = std::to_string(sound.seconds), hz = std::to_string(sound.hz);
-    const bool mp3 = endsWith(sound.file, ".mp3");
-    const std::string wav = mp3 ? out + stem(sound.file) + ".tmp.wav" : out + sound.file;
-    std::vector<std::string> sox = {"sox", "-R", "-n", "-r", "22050", "-c", "1", "-b", "16", wav, "synth", seconds, "sine", hz};
-    if (sound.music)
-        sox.insert(sox.end(), {"sine", std::to_string(sound.hz * 3 / 2), "remix", "1-2", "tremolo", "2", "60"});
-    else
-        sox.insert(sox.end(), {"fade", "0", seconds, "0.02"});
-    sox.insert(sox.end(), {"vol", "0.4"});
-    if (!run(sox)) return false;
-    if (!mp3) return true;
-    const bool ok = run({"lame", "--quiet", "-b", "64", wav, out + sound.file});
-    std::remove(wav.c_str());
-    return ok;
+// The sound table's recipe for each sound; false with a message for a recipe nobody makes.
+bool readSoundTable(const std::string& folder, assets::RuleTable& table, std::string& error) {
+    bool read = false;
+    const std::string text = engine::FileUtils::getInstance()->getFileData(folder + "sounds.txt", &read);
+    if (!read) error = "cannot read " + folder + "sounds.txt";
+    if (!read || !table.parse(text, "sounds.txt", error)) return false;
+    const std::vector<std::string> recipes = assets::soundRecipes();
+    for (const assets::Rule& rule : table.rules())
+        if (std::find(recipes.begin(), recipes.end(), rule.words[0]) == recipes.end()) {
+            error = "sounds.txt line " + std::to_string(rule.line) + ": no recipe \"" + rule.words[0] + "\"";
+            return false;
+        }
+    return true;
 }
 
 }  // namespace
@@ -158,8 +133,10 @@ int main(int argc, char** argv) {
         std::cerr << "assetpack: " << (error.empty() ? "cannot read " + manifestPath : error) << "\n";
         return 1;
     }
+    const std::string folder = manifestPath.substr(0, manifestPath.find_last_of('/') + 1);
     Artist artist;
-    if (!artist.load(manifestPath.substr(0, manifestPath.find_last_of('/') + 1), error)) {
+    assets::RuleTable sounds;
+    if (!artist.load(folder, error) || !readSoundTable(folder, sounds, error)) {
         std::cerr << "assetpack: " << error << "\n";
         return 1;
     }
@@ -179,6 +156,9 @@ int main(int argc, char** argv) {
     for (const auto& picture : manifest.pictures) ok &= check(drawPicture(artist, picture, out), picture.file);
     for (const auto& strip : manifest.digits) ok &= check(drawDigits(artist, strip, out), strip.file);
     for (const auto& sheet : manifest.sheets) ok &= check(packSheet(artist, sheet, out), sheet.plist);
-    for (const auto& sound : manifest.sounds) ok &= check(makeSound(sound, out), sound.file);
+    for (const auto& sound : manifest.sounds) {
+        const assets::Rule* recipe = sounds.find(sound.file);
+        ok &= check(assets::makeSound(sound, recipe ? recipe->words[0] : "tone", out), sound.file);
+    }
     return ok ? 0 : 1;
 }

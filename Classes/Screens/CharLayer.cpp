@@ -206,7 +206,7 @@ void CharLayer::offerHero(int hero) {
     if (!Singleton<HttpServerManager>::GetInstance()->getNetWorkIsOk()) {
         box = ScreenAlerts::postText("not_net");
     } else if (UserInfo::GetInstance()->gems < cost) {
-        box = ScreenAlerts::postText("not_enough_gold", kAlertRecharge);
+        box = ScreenAlerts::shownBy(GemSpend::offerGems);
     } else {
         box = ScreenAlerts::post("您确定花费" + Utility::intToString(cost) + "钻石购买" + name(hero), this,
                                  menu_selector(CharLayer::chooseCharCB1), true);

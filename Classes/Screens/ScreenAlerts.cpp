@@ -7,19 +7,30 @@
 
 namespace ScreenAlerts {
 
-AlertLayer* post(const std::string& text, engine::Ref* target, engine::SEL_MenuHandler ok, bool popOne,
-                 AlertType type) {
+namespace {
+
+template <class Post>
+AlertLayer* boxPostedBy(const Post& post) {
     BaseScene* scene = currentBaseScene("screen box");
     if (!scene) return nullptr;
     engine::Node* alerts = scene->getAlertLayer();
     const size_t before = alerts->getChildrenCount();
-    AlertCommand::create()->postOB("", text, target, ok, popOne, false, type);
+    post();
     if (alerts->getChildrenCount() <= before) return nullptr;
     return dynamic_cast<AlertLayer*>(alerts->getChildren().back().get());
 }
 
-AlertLayer* postText(const char* key, AlertType type) {
-    return post(ResourceManager::GetInstance()->getLocalizedString(key), nullptr, nullptr, true, type);
+}  // namespace
+
+AlertLayer* post(const std::string& text, engine::Ref* target, engine::SEL_MenuHandler ok, bool popOne,
+                 AlertType type) {
+    return boxPostedBy([&] { AlertCommand::create()->postOB("", text, target, ok, popOne, false, type); });
+}
+
+AlertLayer* shownBy(void (*post)()) { return boxPostedBy(post); }
+
+AlertLayer* postText(const char* key) {
+    return post(ResourceManager::GetInstance()->getLocalizedString(key), nullptr, nullptr, true);
 }
 
 }  // namespace ScreenAlerts

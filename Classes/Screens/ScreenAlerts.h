@@ -14,7 +14,10 @@ namespace ScreenAlerts {
 // one close button otherwise. The box, or null when it was not shown.
 AlertLayer* post(const std::string& text, engine::Ref* target, engine::SEL_MenuHandler ok, bool popOne,
                  AlertType type = kAlertPlain);
-// The box of a language key's text, one close button, shown only when nothing else is open.
-AlertLayer* postText(const char* key, AlertType type = kAlertPlain);
+// The plain box of a language key's text, one close button, shown only when nothing else is open.
+AlertLayer* postText(const char* key);
+// Runs a call that posts one box (GemSpend::offerGems) and answers that box, or null when it
+// was not shown.
+AlertLayer* shownBy(void (*post)());
 
 }  // namespace ScreenAlerts

@@ -28,7 +28,12 @@ bool LabelTTF::initWithString(const std::string& text, const FontDefinition& fon
     return updateTexture();
 }
 
+LabelTTF::~LabelTTF() { textatlas::remove(slot_); }
+
 bool LabelTTF::updateTexture() {
+    TextBitmap bitmap;
+    if (!rasterizeText(text_, font_, bitmap)) return false;
+    if (textatlas::add(bitmap, slot_)) return initWithTexture(slot_.page.get(), slot_.rect);
     const RefPtr<Texture2D> texture = makeRef<Texture2D>();
     if (!texture->initWithString(text_, font_)) return false;
     return initWithTexture(texture.get());

@@ -1,14 +1,16 @@
 #pragma once
 #include <string>
 
+#include "engine/label/TextAtlas.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/sprite/Sprite.h"
 
 namespace engine {
 
-// A sprite showing text rendered with FreeType. The label owns its texture, which it makes
-// again whenever the text or the font changes (and the texture cache reloads it after a lost
-// context). Its content size is the rendered text, or the box when one is given.
+// A sprite showing text rendered with FreeType. The rendered text goes to the shared text
+// atlas (so labels batch with each other), or, when too big for it, to a texture the label
+// owns; either is made again whenever the text or the font changes, and comes back after a
+// lost context. Its content size is the rendered text, or the box when one is given.
 class LabelTTF : public Sprite {
 public:
     static LabelTTF* create();
@@ -32,6 +34,8 @@ public:
     void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const { return font_.vAlignment; }
 
+    ~LabelTTF() override;
+
 protected:
     LabelTTF() = default;
 
@@ -40,6 +44,7 @@ private:
 
     std::string text_;
     FontDefinition font_;
+    textatlas::Slot slot_;
 };
 
 }  // namespace engine

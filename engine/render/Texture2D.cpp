@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/render/GLState.h"
@@ -58,6 +59,21 @@ bool Texture2D::initWithData(const unsigned char* rgba, int width, int height) {
     pixels_.assign(rgba, rgba + std::size_t(width) * height * 4);
     source_ = Source::Pixels;
     return upload(pixels_.data(), width, height);
+}
+
+bool Texture2D::updatePixels(int x, int y, int width, int height, const unsigned char* rgba) {
+    if (source_ != Source::Pixels || !rgba || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > width_ ||
+        y + height > height_)
+        return false;
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    for (int row = 0; row < height; ++row)
+        std::copy_n(rgba + row * rowBytes, rowBytes, pixels_.data() + (std::size_t(y + row) * width_ + x) * 4);
+    if (name_) {
+        gl::bindTexture2D(name_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
+    return true;
 }
 
 bool Texture2D::initWithImage(const Image* image) {

@@ -23,6 +23,9 @@ public:
 
     // RGBA8 pixels, rows top to bottom; the texture keeps a copy for reloading.
     bool initWithData(const unsigned char* rgba, int width, int height);
+    // Replaces a rectangle (rows top to bottom) of a texture made from pixels, in GL and in its
+    // kept copy; false for another kind of texture or a rectangle not wholly inside.
+    bool updatePixels(int x, int y, int width, int height, const unsigned char* rgba);
     bool initWithImage(const Image* image);
     // Reads a PNG; reloads come from the same file.
     bool initWithFile(const std::string& path);

@@ -33,7 +33,6 @@ const char* const kConnecting = "正在连接服务器，获取信息";
 
 Vec2 startPoint() { return {halfW(), halfH() - 208.25f}; }
 
-
 // The page of the current hero when the carousel lists it, else the first.
 int startPage(int pages) {
     const int hero = UserInfo::GetInstance()->currentHero;

@@ -63,7 +63,9 @@ TEST_F(HallCarousel, AfterTheArrowsStartUsesTheShownPage) {
 
 TEST_F(HallCarousel, SnappingOntoAnOwnedHeroMakesItCurrentAndFirstInTheLineUpAndSaves) {
     enterWithHeroesFourAndSix();
+    forgetCalls();
     dragPage(false);
+    EXPECT_THAT(audio.lines(), IsEmpty()) << "a snap is silent";
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(shownPage(), 1);
     EXPECT_EQ(scene(), kSceneHall) << "a drag is no tap";

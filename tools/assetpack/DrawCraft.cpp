@@ -337,14 +337,16 @@ void drawHero(Painter& p, const Subject& s) {
 void drawPortrait(Painter& p, const Subject& s) {
     const double w = p.width(), h = p.height(), r = std::min(w, h) / 2 - 3;
     const HeroLook& look = heroLook(s.number(0, 1));
-    if (2 * w >= 3 * h) p.roundedRect(3, 3, w - 6, h - 6, h * 0.2);
+    // A wide card keeps the craft at its left, clear of what the screen puts on its right.
+    const bool card = 2 * w >= 3 * h;
+    if (card) p.roundedRect(3, 3, w - 6, h - 6, h * 0.2);
     else p.circle(w / 2, h / 2, r);
     p.fillRadial(lighter(look.body, 0.35), darker(look.body, 0.5), w / 2, h * 0.4, std::max(w, h) * 0.6);
     p.stroke(darker(palette::rim, 0.4), std::max(2.0, r * 0.1));
     p.stroke(palette::rim, std::max(1.0, r * 0.04));
     p.clearPath();
     cairo_save(p.cr());
-    designBox(p, w / 2, h / 2, std::min(w, h) * 0.78);
+    designBox(p, card ? h * 0.7 : w / 2, h / 2, std::min(w, h) * 0.78);
     heroCraft(p, s.number(0, 1), 0.25);
     cairo_restore(p.cr());
 }

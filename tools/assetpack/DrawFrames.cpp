@@ -67,7 +67,29 @@ void sky(Painter& p, const Subject& s, Dice& dice) {
     p.clearPath();
     nebula(p, dice, palette::purple, 4, false);
     starField(p, dice, 120, false);
+    if (hasWord(s.style, "counters")) {
+        // Under the page frame's coin and gem counters (their digits start at x 94 and 293,
+        // 108 from the top; their plus buttons at 206 and 405).
+        for (double left : {62.0, 261.0}) {
+            p.roundedRect(left, 94, 132, 28, 14);
+            p.fill(Rgba{0, 0, 0, 0.45});
+            p.stroke(withAlpha(palette::rim, 0.8), 1.5);
+            p.clearPath();
+        }
+        coinShape(p, 76, 108, 12, 1);
+        gemShape(p, 275, 108, 13);
+    }
     if (hasWord(s.style, "page")) return;
+    if (hasWord(s.style, "loading")) {
+        // The game's name, and the trough the loading bar fills (300 × 24, its centre 254
+        // points above the bottom).
+        p.text(s.label, w / 2, h * 0.3, w * 0.8, h * 0.1, palette::gold, palette::brown, 0.08);
+        p.roundedRect(w / 2 - 153, h - 254 - 15, 306, 30, 15);
+        p.fillVertical(palette::deep, palette::slate, h - 269, h - 239);
+        p.stroke(palette::rim, 2);
+        p.clearPath();
+        return;
+    }
     // A ringed planet low on the horizon and a glow behind the title.
     p.circle(w * 0.78, h * 0.78, w * 0.32);
     p.fillRadial(lighter(palette::orange, 0.2), darker(palette::crimson, 0.3), w * 0.7, h * 0.72, w * 0.4);

@@ -29,6 +29,10 @@ private:
 
 // The current path filled top-light to bottom-dark in the colour, outlined in its dark.
 void glossyFill(Painter& p, Rgba colour, double y0, double y1, double outline);
+// A gold coin of radius r at (cx, cy), squeezed sideways by `turn` (1 faces us, 0 edge-on,
+// below 0 its plain back), and a blue gem.
+void coinShape(Painter& p, double cx, double cy, double r, double turn);
+void gemShape(Painter& p, double cx, double cy, double r);
 // A soft white shine over the upper part of a rounded box.
 void shine(Painter& p, double x, double y, double w, double h, double radius);
 

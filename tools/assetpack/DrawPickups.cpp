@@ -8,11 +8,7 @@
 
 namespace assets {
 
-namespace {
-
-// A gold coin of radius r at (cx, cy), squeezed sideways by `turn` (1 faces us, 0 edge-on,
-// below 0 its plain back).
-void coin(Painter& p, double cx, double cy, double r, double turn = 1) {
+void coinShape(Painter& p, double cx, double cy, double r, double turn) {
     cairo_t* cr = p.cr();
     const double squeeze = std::max(0.12, std::abs(turn));
     cairo_save(cr);
@@ -35,7 +31,7 @@ void coin(Painter& p, double cx, double cy, double r, double turn = 1) {
     p.clearPath();
 }
 
-void gem(Painter& p, double cx, double cy, double r) {
+void gemShape(Painter& p, double cx, double cy, double r) {
     cairo_t* cr = p.cr();
     const double top = cy - r * 0.55, girdle = cy - r * 0.15, tip = cy + r * 0.8;
     cairo_move_to(cr, cx - r * 0.55, top);
@@ -66,6 +62,8 @@ void gem(Painter& p, double cx, double cy, double r) {
     p.fill(Rgba{1, 1, 1, 0.45});
     p.clearPath();
 }
+
+namespace {
 
 // The symbol of a power-up kind, in a box of radius r.
 void powerSymbol(Painter& p, int kind, double cx, double cy, double r) {
@@ -216,25 +214,27 @@ void friendlyEyes(Painter& p, double y, double spread, double size) {
 void drawCoin(Painter& p, const Subject& s) {
     const double w = p.width(), h = p.height(), r = std::min(w, h) / 2 - 2;
     if (s.frames > 1) {  // a spinning coin
-        coin(p, w / 2, h / 2, r * 0.85, std::cos(s.phase() * 2 * M_PI));
+        coinShape(p, w / 2, h / 2, r * 0.85, std::cos(s.phase() * 2 * M_PI));
         return;
     }
     if (!s.label.empty() || 2 * w >= 3 * h) {  // a "+10" pop-up: a coin and its count
-        coin(p, h / 2, h / 2, h / 2 - 2);
-        p.text(s.label, h + (w - h) / 2, h / 2, w - h - 2, h * 0.8, palette::yellow, palette::brown);
+        const double small = h * 0.3;
+        coinShape(p, small + 1, h / 2, small, 1);
+        p.text(s.label, (2 * small + w) / 2, h / 2, w - 2 * small - 2, h * 0.9, palette::yellow, palette::brown, 0.1);
         return;
     }
     if (hasWord(s.style, "pile")) {  // bundles: more coins for the bigger ones
         const int count = std::clamp(s.number() - 9, 2, 7);
         for (int i = 0; i < count; ++i)
-            coin(p, w / 2 + ((i % 3) - 1) * r * 0.45, h - r * 0.55 - (i / 3) * r * 0.45 - (i % 2) * r * 0.1, r * 0.48);
+            coinShape(p, w / 2 + ((i % 3) - 1) * r * 0.45, h - r * 0.55 - (i / 3) * r * 0.45 - (i % 2) * r * 0.1, r * 0.48,
+                      1);
         return;
     }
-    coin(p, w / 2, h / 2, r);
+    coinShape(p, w / 2, h / 2, r, 1);
 }
 
 void drawGem(Painter& p, const Subject&) {
-    gem(p, p.width() / 2.0, p.height() / 2.0, std::min(p.width(), p.height()) / 2.0 - 2);
+    gemShape(p, p.width() / 2.0, p.height() / 2.0, std::min(p.width(), p.height()) / 2.0 - 2);
 }
 
 void drawPowerUp(Painter& p, const Subject& s) {

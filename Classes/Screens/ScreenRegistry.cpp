@@ -3,8 +3,10 @@
 #include "CharScene.h"
 #include "FirstScene.h"
 #include "LoginScene.h"
+#include "ReadybattleScene.h"
 #include "SceneFactory.h"
 #include "StartScene.h"
+#include "UserinfoScene.h"
 
 // One line per screen: setSceneCreator(kSceneX, [] () -> engine::Scene* { return XScene::create(); });
 void registerScreens() {
@@ -12,4 +14,6 @@ void registerScreens() {
     setSceneCreator(kSceneHall, []() -> engine::Scene* { return FirstScene::create(); });
     setSceneCreator(kSceneLogin, []() -> engine::Scene* { return LoginScene::create(); });
     setSceneCreator(kSceneChar, []() -> engine::Scene* { return CharScene::create(); });
+    setSceneCreator(kSceneUserinfo, []() -> engine::Scene* { return UserinfoScene::create(); });
+    setSceneCreator(kSceneReadybattle, []() -> engine::Scene* { return ReadybattleScene::create(); });
 }

@@ -9,23 +9,17 @@
 #include <filesystem>
 
 #include "BattleDriver.h"
+#include "BenchGame.h"
 #include "DeviceClock.h"
 #include "SceneStart.h"
 #include "BattleScene.h"
-#include "ConfigManager.h"
-#include "ImageManager.h"
-#include "ResourceManager.h"
 #include "SceneManager.h"
 #include "ScreenRegistry.h"
-#include "ScreenSize.h"
-#include "ShaderManager.h"
 #include "StateReport.h"
 #include "UserInfo.h"
 #include "engine/base/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/HeadlessGLContext.h"
-#include "engine/sprite/SpriteFrameCache.h"
 
 namespace {
 
@@ -40,26 +34,13 @@ int pooled() { return host::StateReport::shared().collect()["battle"]["pooled"].
 int main() {
     engine::HeadlessGLContext gl;  // textures load; the view below has no GL, so nothing draws
     if (!gl.create(480, 800)) return 1;
-    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "battle_bench_saves";
-    std::filesystem::remove_all(saves);
-    std::filesystem::create_directories(saves);
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetsRoot(GAME_ASSET_PACK);
-    files->setWritablePath(saves.string() + "/");
-    ResourceManager::GetInstance()->setImageType(kImageTypeAndroid);
-    ResourceManager::GetInstance()->init();
-    ShaderManager::GetInstance();
-    if (!ConfigManager::GetInstance()->init()) return 1;
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("battle.plist");
-    SCREEN_WIDTH = 480;
-    SCREEN_HIGH = 800;
+    if (!startBenchGame(std::filesystem::temp_directory_path() / "battle_bench_saves")) return 1;
 
     engine::GLView* view = engine::GLView::create();
     view->setFrameSize(480, 800);
     view->setDesignResolutionSize(480, 800, engine::ResolutionPolicy::ShowAll);
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(view);
-    director->setFixedDeltaTime(1.0f / 56);
 
     UserInfo* record = UserInfo::GetInstance();
     record->init();

@@ -28,6 +28,9 @@ TEST_F(Interrupted, TheAppLeavesAndComesBackPausedThenGoOnAndRestartBookNothing)
         record.item6 = 3;
         record.recodeOnceHigh = record.honnorLgRec = 40;
         record.weekDis = 40;
+        // Stamina counted from the clock's start: the pre-battle screen the restart leads to
+        // regains no point, so it saves nothing of its own.
+        record.tiliTime = "1700000000";
     });
     UserInfo& user = *UserInfo::GetInstance();
     EXPECT_EQ(savedNumber("tili"), 4);

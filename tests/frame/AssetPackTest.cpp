@@ -102,6 +102,19 @@ TEST_F(AssetPackTest, ResourceListsNameSheetsOfThePack) {
     }
 }
 
+TEST_F(AssetPackTest, EveryParticleIsABurstThatEnds) {
+    for (const assets::Particle& particle : manifest().particles) {
+        EXPECT_EQ(imageFile(particle.key), particle.plist) << particle.key;
+        Dictionary* system = Dictionary::createWithContentsOfFile(packPath(particle.plist));
+        ASSERT_NE(system, nullptr) << particle.plist;
+        EXPECT_GT(std::stof(system->valueForKey("duration")->getString()), 0) << particle.plist;
+        const std::string texture = system->valueForKey("textureFileName")->getString();
+        EXPECT_EQ(texture, particle.texture());
+        engine::Image image;
+        EXPECT_TRUE(image.initWithImageFile(packPath(texture))) << texture;
+    }
+}
+
 TEST_F(AssetPackTest, EverySoundIsAPlayableFile) {
     for (const assets::Sound& sound : manifest().sounds) {
         const std::string bytes = testsupport::readFile(packPath(sound.file));

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "AlertLayer.h"
@@ -13,11 +14,13 @@
 #include "ScreenRegistry.h"
 #include "ScreenSize.h"
 #include "ShaderManager.h"
+#include "TimeManager.h"
 #include "UserInfo.h"
 #include "engine/base/Array.h"
 #include "engine/platform/EGLView.h"
 #include "engine/base/Director.h"
 #include "engine/base/String.h"
+#include "engine/label/LabelAtlas.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
@@ -33,14 +36,18 @@ void ScreenFixture::SetUp() {
     SCREEN_WIDTH = 480;
     SCREEN_HIGH = 800;
     ASSERT_TRUE(testsupport::loadConfig(testsupport::smallConfig()));
+    TimeManager::GetInstance()->setClock([] { return TimeManager::Instant{kClockSeconds, 0}; });
     UserInfo::GetInstance()->init();
     SceneManager::GetInstance()->resourcesLoaded = true;
     DataHost::install(FrameDataHost::shared());
     registerScreens();
+    SceneManager::GetInstance()->goToScene(kSceneStart);
+    runner.run(1);
 }
 
 void ScreenFixture::TearDown() {
     DataHost::install(nullptr);
+    TimeManager::GetInstance()->setClock({});
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     engine::TextureCache::getInstance()->removeAllTextures();
     GLTest::TearDown();
@@ -77,6 +84,11 @@ void ScreenFixture::tap(float x, float y) {
     runner.run(1);
 }
 
+engine::Layer* ScreenFixture::screen() {
+    auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
+    return scene ? scene->getBaseLayer() : nullptr;
+}
+
 std::vector<AlertLayer*> ScreenFixture::boxes() const {
     std::vector<AlertLayer*> out;
     if (BaseScene* scene = SceneManager::getCurrentScene() ? dynamic_cast<BaseScene*>(SceneManager::getCurrentScene()) : nullptr)
@@ -100,18 +112,51 @@ std::string ScreenFixture::textOf(const engine::Node* node) {
     return text;
 }
 
-int ScreenFixture::countShown(const engine::Node* root, const std::string& imageKey) {
-    if (!root->isVisible()) return 0;
+std::vector<engine::Node*> ScreenFixture::findAll(const engine::Node* root,
+                                                  const std::function<bool(const engine::Node*)>& matches) {
+    std::vector<engine::Node*> out;
+    if (!root) return out;
+    if (matches(root)) out.push_back(const_cast<engine::Node*>(root));
+    for (const auto& child : root->getChildren()) {
+        const std::vector<engine::Node*> below = findAll(child.get(), matches);
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
+}
+
+std::vector<engine::Node*> ScreenFixture::shownImages(const engine::Node* root, const std::string& imageKey) {
     const std::string& file = ResourceManager::GetInstance()->getLocalImageString(imageKey);
-    int count = 0;
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(root))
-        if (!file.empty() && sprite->getTexture()) {
-            const std::string& path = sprite->getTexture()->getPath();
-            count += path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0 &&
-                     (path.size() == file.size() || path[path.size() - file.size() - 1] == '/');
-        }
-    for (const auto& child : root->getChildren()) count += countShown(child.get(), imageKey);
-    return count;
+    std::vector<engine::Node*> shown = findAll(root, [root, &file](const engine::Node* node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        if (file.empty() || !sprite || !sprite->getTexture()) return false;
+        for (const engine::Node* up = node; up; up = up == root ? nullptr : up->getParent())
+            if (!up->isVisible()) return false;
+        const std::string& path = sprite->getTexture()->getPath();
+        return path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0 &&
+               (path.size() == file.size() || path[path.size() - file.size() - 1] == '/');
+    });
+    std::stable_sort(shown.begin(), shown.end(), [](engine::Node* a, engine::Node* b) {
+        return a->convertToWorldSpace(engine::Vec2(0, 0)).y > b->convertToWorldSpace(engine::Vec2(0, 0)).y;
+    });
+    return shown;
+}
+
+int ScreenFixture::countShown(const engine::Node* root, const std::string& imageKey) {
+    return static_cast<int>(shownImages(root, imageKey).size());
+}
+
+void ScreenFixture::tapNode(const engine::Node* node, int frames) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size& size = node->getContentSize();
+    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    runner.tap(centre.x, centre.y);
+    runner.run(frames);
+}
+
+void ScreenFixture::tapImage(const std::string& imageKey, const engine::Node* root, int frames) {
+    const std::vector<engine::Node*> shown = shownImages(root, imageKey);
+    ASSERT_FALSE(shown.empty()) << "no shown " << imageKey;
+    tapNode(shown.front(), frames);
 }
 
 bool ScreenFixture::savePicture(const std::string& name) {
@@ -122,6 +167,11 @@ bool ScreenFixture::savePicture(const std::string& name) {
     const std::string folder = GAME_BINARY_DIR "/screenshots";
     std::filesystem::create_directories(folder);
     return view->saveFrame(folder + "/" + name + ".png");
+}
+
+std::string ScreenFixture::digitsOf(const engine::Node* node) {
+    const auto* digits = dynamic_cast<const engine::LabelAtlas*>(node);
+    return digits ? digits->getString() : "";
 }
 
 bool ScreenFixture::touchOn() { return engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents(); }

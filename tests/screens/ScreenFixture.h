@@ -9,8 +9,12 @@
 // come back unowned: set them in memory after startAt for the 7-row variants and enter again),
 // loads the hall's sprite sheets as the loading screen does, and enters the scene.
 //
+// The device clock stands still at kClockSeconds, and each case begins on a scene no case enters,
+// so that its first enter() is a real switch.
+//
 // Observing: the three save files read back (tests/support/SaveFiles.h), the boxes and the
 // busy overlay of the running scene, the global touch switch and the sounds.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +28,7 @@
 #include "SceneID.h"
 
 namespace engine {
+class Layer;
 class Node;
 class Scene;
 }  // namespace engine
@@ -35,6 +40,7 @@ protected:
     // Frames of a pressed button's 0.2 s bounce, and of a gem purchase's first 0.5 s poll.
     static constexpr int kBounce = 13;
     static constexpr int kPurchasePoll = 29;
+    static constexpr int64_t kClockSeconds = 1700000000;
 
     void SetUp() override;
     void TearDown() override;
@@ -46,13 +52,22 @@ protected:
     void run(int frames) { runner.run(frames); }
     // A tap in design points, then one frame.
     void tap(float x, float y);
+    // A tap on the centre of the node, then `frames` frames (by default until a bounced
+    // button's callback has run).
+    void tapNode(const engine::Node* node, int frames = kBounce);
+    // The same on the first shown sprite of the image key under the root; fails the case when
+    // none is shown.
+    void tapImage(const std::string& imageKey, const engine::Node* root, int frames = kBounce);
 
     // The save files on disk: a key of the plain file (-1 or "" when missing); the plain file,
     // its copy and the sidecar are one valid save.
     int savedNumber(const char* key) const { return testsupport::savedNumber(saves.path(), key); }
     std::string savedText(const char* key) const { return testsupport::savedText(saves.path(), key); }
     bool saveFilesAgree() const { return testsupport::saveFilesAgree(saves.path()); }
+    std::vector<std::string> saveFiles() const { return testsupport::saveFiles(saves.path()); }
 
+    // The running scene's screen layer (null for a scene of another kind).
+    static engine::Layer* screen();
     // The running scene's alert boxes, oldest first; the busy overlay's text ("" when none).
     std::vector<AlertLayer*> boxes() const;
     std::string busyText() const;
@@ -61,11 +76,18 @@ protected:
     // Sprites under the root, shown (they and their parents up to the root visible), drawing the
     // picture of an image key.
     static int countShown(const engine::Node* root, const std::string& imageKey);
+    // Those sprites, the highest on the screen first.
+    static std::vector<engine::Node*> shownImages(const engine::Node* root, const std::string& imageKey);
+    // The nodes under the root (the root too) that answer yes, each before its children.
+    static std::vector<engine::Node*> findAll(const engine::Node* root,
+                                              const std::function<bool(const engine::Node*)>& matches);
     // The global touch switch of the engine's dispatcher.
     static bool touchOn();
     // Draws the running scene as a frame would and saves it as build/screenshots/NAME.png; false
     // when it could not be written.
     bool savePicture(const std::string& name);
+    // The text of a digit label; "" for any other node.
+    static std::string digitsOf(const engine::Node* node);
     // Effects played since the last call, by file name ("ui_button.wav").
     std::vector<std::string> takeEffects();
 

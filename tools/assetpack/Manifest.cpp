@@ -25,12 +25,16 @@ std::string frameName(const std::string& prefix, int index) {
     return prefix + number;
 }
 
-}  // namespace
-
-std::string Sheet::texture() const {
+std::string pngBeside(const std::string& plist) {
     const auto dot = plist.find_last_of('.');
     return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
 }
+
+}  // namespace
+
+std::string Sheet::texture() const { return pngBeside(plist); }
+
+std::string Particle::texture() const { return pngBeside(plist); }
 
 std::vector<std::string> Manifest::imageKeys() const {
     std::vector<std::string> keys;
@@ -39,6 +43,7 @@ std::vector<std::string> Manifest::imageKeys() const {
     for (const DigitStrip& strip : digits) keys.push_back(strip.key);
     for (const Sheet& sheet : sheets)
         if (!sheet.key.empty()) keys.push_back(sheet.key);
+    for (const Particle& particle : particles) keys.push_back(particle.key);
     return keys;
 }
 
@@ -91,6 +96,10 @@ bool parseManifest(const std::string& text, Manifest& out, std::string& error) {
                 f.name = frameName(w[1], i);
                 out.sheets.back().frames.push_back(f);
             }
+        } else if (kind == "particle" && w.size() == 4) {
+            Particle p{w[1], w[2]};
+            ok = parseNumber(w[3], p.seconds);
+            out.particles.push_back(p);
         } else if ((kind == "sound" || kind == "music") && w.size() == 4) {
             Sound s{w[1]};
             float hz = 0;

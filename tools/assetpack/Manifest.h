@@ -9,6 +9,8 @@
 //   sheet  <key|-> <sheet.plist>             sprite sheet (texture beside it, same stem, .png)
 //   frame  <name.png> <w>x<h>                frame of the sheet above
 //   frames <prefix> <count> <w>x<h>          <prefix>_0000.png ... of the sheet above
+//   particle <key> <file.plist> <seconds>     burst that emits for that long, then ends (its dot
+//                                            texture beside it, same stem, .png)
 //   sound  <file> <seconds> <hz>             effect (.wav or .mp3): made by its recipe in sounds.txt,
 //                                            else a tone of this length and pitch
 //   music  <file> <seconds> <hz>             background music (.mp3)
@@ -44,6 +46,12 @@ struct Sheet {
     std::string texture() const;
 };
 
+struct Particle {
+    std::string key, plist;
+    float seconds = 0;
+    std::string texture() const;
+};
+
 struct Sound {
     std::string file;
     float seconds = 0;
@@ -55,10 +63,11 @@ struct Manifest {
     std::vector<Picture> pictures;
     std::vector<DigitStrip> digits;
     std::vector<Sheet> sheets;
+    std::vector<Particle> particles;
     std::vector<Sound> sounds;
     std::vector<std::string> texts;
 
-    // Every key of the image table the manifest expects: pictures, strips and sheets.
+    // Every key of the image table the manifest expects: pictures, strips, sheets, particles.
     std::vector<std::string> imageKeys() const;
     // Every frame of every sheet.
     std::vector<std::string> frameNames() const;

@@ -1,8 +1,8 @@
 // assetpack: draws the asset pack from the manifest and the tables beside it.
 //   assetpack <manifest> <output folder>
 // Pictures and digit strips become PNG files drawn by their families' drawers, sheets a
-// packed PNG with its frame plist, and sounds synthesised by sox (mp3 through lame) by the
-// recipes of the sound table.
+// packed PNG with its frame plist, particles a finite burst's plist with its dot, and sounds
+// synthesised by sox (mp3 through lame) by the recipes of the sound table.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -100,6 +100,45 @@ bool packSheet(const Artist& artist, const assets::Sheet& sheet, const std::stri
     return canvas.save(out + sheet.texture()) && bool(file.flush());
 }
 
+// A burst of small dots thrown up and out for `seconds`, each fading within a second; the
+// system then ends. Its texture is one soft white dot (the particles tint it).
+bool writeParticle(const assets::Particle& particle, const std::string& out) {
+    constexpr int kDot = 16;
+    Painter dot(kDot, kDot);
+    dot.circle(kDot / 2.0, kDot / 2.0, kDot / 2.0);
+    dot.fillRadial(assets::hex(0xFFFFFF), assets::hex(0xFFFFFF, 0), kDot / 2.0, kDot / 2.0, kDot / 2.0);
+    std::ostringstream plist;
+    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    auto entry = [&plist](const char* key, const std::string& value, const char* type = "real") {
+        plist << "  <key>" << key << "</key><" << type << ">" << value << "</" << type << ">\n";
+    };
+    entry("duration", std::to_string(particle.seconds));
+    entry("maxParticles", "40", "integer");
+    entry("emitterType", "0", "integer");
+    entry("angle", "90");
+    entry("angleVariance", "60");
+    entry("speed", "120");
+    entry("speedVariance", "40");
+    entry("gravityy", "-80");
+    entry("particleLifespan", "0.6");
+    entry("particleLifespanVariance", "0.2");
+    entry("startParticleSize", "14");
+    entry("finishParticleSize", "4");
+    entry("startColorRed", "1");
+    entry("startColorGreen", "0.85");
+    entry("startColorBlue", "0.3");
+    entry("startColorAlpha", "1");
+    entry("finishColorRed", "1");
+    entry("finishColorGreen", "0.5");
+    entry("finishColorBlue", "0.1");
+    entry("finishColorAlpha", "0");
+    entry("textureFileName", escapeXml(particle.texture()), "string");
+    plist << "</dict>\n</plist>\n";
+    std::ofstream file(out + particle.plist, std::ios::binary);
+    file << plist.str();
+    return dot.save(out + particle.texture()) && bool(file.flush());
+}
+
 // The sound table's recipe for each sound; false with a message for a recipe nobody makes.
 bool readSoundTable(const std::string& folder, assets::RuleTable& table, std::string& error) {
     bool read = false;
@@ -156,6 +195,7 @@ int main(int argc, char** argv) {
     for (const auto& picture : manifest.pictures) ok &= check(drawPicture(artist, picture, out), picture.file);
     for (const auto& strip : manifest.digits) ok &= check(drawDigits(artist, strip, out), strip.file);
     for (const auto& sheet : manifest.sheets) ok &= check(packSheet(artist, sheet, out), sheet.plist);
+    for (const auto& particle : manifest.particles) ok &= check(writeParticle(particle, out), particle.plist);
     for (const auto& sound : manifest.sounds) {
         const assets::Rule* recipe = sounds.find(sound.file);
         ok &= check(assets::makeSound(sound, recipe ? recipe->words[0] : "tone", out), sound.file);

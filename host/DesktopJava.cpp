@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 
 #include "JniHelper.h"
 #include "JvmSanitizerDefaults.h"
@@ -34,12 +36,16 @@ bool ask(const char* title, const std::string& text, const char* yes, const char
 
 bool DesktopJava::start(const std::string& classPath, std::string& error) {
     std::string classPathOption = "-Djava.class.path=" + classPath;
-    JavaVMOption options[] = {{const_cast<char*>(classPathOption.c_str()), nullptr},
-                              {const_cast<char*>("-Xrs"), nullptr}};
+    // The Java side is a few small classes called now and then: the JVM starts with the shared
+    // class archive, a small serial heap, the first compiler tier only and no performance file.
+    const char* const tuning[] = {"-Xrs", "-Xshare:auto", "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC",
+                                  "-Xms8m", "-Xmx64m", "-XX:-UsePerfData"};
+    std::vector<JavaVMOption> options{{const_cast<char*>(classPathOption.c_str()), nullptr}};
+    for (const char* option : tuning) options.push_back({const_cast<char*>(option), nullptr});
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
-    args.nOptions = 2;
-    args.options = options;
+    args.nOptions = static_cast<jint>(options.size());
+    args.options = options.data();
     JNIEnv* env = nullptr;
     if (JNI_CreateJavaVM(&vm_, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
         vm_ = nullptr;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "BattleDriver.h"
@@ -26,6 +27,13 @@ namespace {
 constexpr int kFrames = 16800;
 constexpr int kMinute = 3360;
 constexpr int kLastSeconds = 560;  // the distance must still grow over the last 10 s
+
+// This thread's processor time in seconds: on a shared machine it counts the work alone.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 int pooled() { return host::StateReport::shared().collect()["battle"]["pooled"].asInt(); }
 
@@ -61,6 +69,7 @@ int main() {
     double worst = 0;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    const double cpuStart = cpuSeconds();
     for (int frame = 1; frame <= kFrames; ++frame) {
         const auto before = Clock::now();
         director->mainLoop();
@@ -69,12 +78,14 @@ int main() {
         if (frame == kFrames - kLastSeconds) distanceBeforeEnd = host::StateReport::shared().collect()["battle"]["distance"].asInt();
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = cpuSeconds() - cpuStart;
     const Json::Value battle = host::StateReport::shared().collect()["battle"];
     std::printf("battle: %d frames in %.2f s = %.0f frames/s (%.0f× real time)\n", kFrames, seconds,
                 kFrames / seconds, kFrames / seconds / 56);
     std::printf("pooled after 1 min: %d, at the end: %d; distance %d m, kills %d, waves %d, hero dead %d\n", atMinute,
                 battle["pooled"].asInt(), battle["distance"].asInt(), battle["kills"].asInt(),
                 battle["waves"].asInt(), battle["dead"].asBool());
+    std::printf("processor time %.2f s = %.0f frames per processor second\n", cpu, kFrames / cpu);
     std::printf("worst frame %.3f ms\n", worst * 1000);
     const bool alive = !battle["dead"].asBool() && battle["distance"].asInt() > distanceBeforeEnd;
     if (!alive) std::printf("the hero fell or stood still: the figures are not of a live run\n");

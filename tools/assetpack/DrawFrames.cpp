@@ -142,6 +142,7 @@ void drawPanel(Painter& p, const Subject& s) {
         }
     }
     p.clearPath();
+    p.text(s.label, w / 2, h / 2, iw * 0.8, std::min(ih * 0.3, 40.0), palette::white, palette::ink, 0.1);
 }
 
 void drawPage(Painter& p, const Subject&) {

@@ -1,5 +1,6 @@
 #include "BaseLayer.h"
 
+#include "BaseScene.h"
 #include "GlobleUnits.h"
 #include "QKSoundManager.h"
 #include "SceneID.h"
@@ -24,16 +25,23 @@ void BaseLayer::goHomeCallback(engine::Ref*) {
     Singleton<SceneManager>::GetInstance()->goToScene(kSceneHall);
 }
 
-// The shop screen switches its tab once it exists; until then the plus buttons open it.
-void BaseLayer::addCoinCallback(engine::Ref*) {
+namespace {
+
+// Opens the shop (or stays in it) and turns it to a tab. The switch has removed this screen's
+// layer by then, so the shop is reached through the scene manager, never through `this`.
+void openShop(void (BaseLayer::*showTab)()) {
     QKSoundManager::sharedManager()->playUiButton();
     Singleton<SceneManager>::GetInstance()->goToScene(kSceneShop);
+    if (SceneManager::getCurrentSceneId() != kSceneShop) return;
+    auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
+    if (auto* shop = scene ? dynamic_cast<BaseLayer*>(scene->getBaseLayer()) : nullptr) (shop->*showTab)();
 }
 
-void BaseLayer::addGoldCallback(engine::Ref*) {
-    QKSoundManager::sharedManager()->playUiButton();
-    Singleton<SceneManager>::GetInstance()->goToScene(kSceneShop);
-}
+}  // namespace
+
+void BaseLayer::addCoinCallback(engine::Ref*) { openShop(&BaseLayer::goToPropLayer); }
+
+void BaseLayer::addGoldCallback(engine::Ref*) { openShop(&BaseLayer::goToPayLayer); }
 
 void BaseLayer::killGame(engine::Ref*) { engine::Director::getInstance()->end(); }
 

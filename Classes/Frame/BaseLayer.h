@@ -20,6 +20,9 @@ public:
     // The shop, on its coins-and-props tab or its gems-for-money tab.
     void addCoinCallback(engine::Ref* sender);
     void addGoldCallback(engine::Ref* sender);
+    // The shop's tab switches; nothing on the other screens.
+    virtual void goToPropLayer() {}
+    virtual void goToPayLayer() {}
     void killGame(engine::Ref* sender);
 
     // Set the counter's text; nothing when the screen has no such counter.

@@ -30,7 +30,6 @@ engine::Scene* createScene(SceneID id) {
         // Programs built without the screens (the frame's and the battle's own tests) still go home.
         case kSceneHall: return PendingScene<kSceneHall>::create();
         case kScenePet: return PendingScene<kScenePet>::create();
-        case kSceneShop: return PendingScene<kSceneShop>::create();
         case kSceneUserinfo: return PendingScene<kSceneUserinfo>::create();
         case kSceneCheck: return PendingScene<kSceneCheck>::create();
         case kSceneHonnor: return PendingScene<kSceneHonnor>::create();

@@ -5,6 +5,7 @@
 #include "LoginScene.h"
 #include "ReadybattleScene.h"
 #include "SceneFactory.h"
+#include "ShopScene.h"
 #include "StartScene.h"
 #include "UserinfoScene.h"
 
@@ -16,4 +17,5 @@ void registerScreens() {
     setSceneCreator(kSceneChar, []() -> engine::Scene* { return CharScene::create(); });
     setSceneCreator(kSceneUserinfo, []() -> engine::Scene* { return UserinfoScene::create(); });
     setSceneCreator(kSceneReadybattle, []() -> engine::Scene* { return ReadybattleScene::create(); });
+    setSceneCreator(kSceneShop, []() -> engine::Scene* { return ShopScene::create(); });
 }

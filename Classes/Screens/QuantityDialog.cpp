@@ -17,6 +17,12 @@ constexpr int kDialogTag = 0x5143;  // marks the box among its parent's children
 
 }  // namespace
 
+QuantityDialog::Goods QuantityDialog::propGoods(bool healPotion, int unitPrice) {
+    if (healPotion) return {"血瓶", "血量回满！每局只能用一次！", "prop_6_0000.png", unitPrice};
+    return {"冲击波", "发射强大的冲击波，击溃所有敌人，持续5秒。点击图标，或者向前滑动触发。", "prop_5_0000.png",
+            unitPrice};
+}
+
 QuantityDialog* QuantityDialog::open(engine::Node* parent, const engine::Vec2& centre, int z, const Goods& goods,
                                      Owner owner) {
     if (QuantityDialog* previous = openOn(parent)) previous->closeBuyLayer(nullptr);

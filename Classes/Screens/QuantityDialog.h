@@ -40,6 +40,9 @@ public:
         std::function<void(bool on)> screenInput;
     };
 
+    // The two battle props as the box sells them: the heal potion or the shockwave.
+    static Goods propGoods(bool healPotion, int unitPrice);
+
     // The box, centred at the point on the parent at z, after any box open there.
     static QuantityDialog* open(engine::Node* parent, const engine::Vec2& centre, int z, const Goods& goods,
                                 Owner owner);

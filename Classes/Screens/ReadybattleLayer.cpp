@@ -205,13 +205,7 @@ void ReadybattleLayer::goToBuy(engine::Ref* sender) {
 
 void ReadybattleLayer::openBuyLayer() {
     const bool heal = m_dialogKind == kHealPotion;
-    QuantityDialog::Goods goods;
-    if (heal) {
-        goods = {"血瓶", "血量回满！每局只能用一次！", "prop_6_0000.png", m_healPrice};
-    } else {
-        goods = {"冲击波", "发射强大的冲击波，击溃所有敌人，持续5秒。点击图标，或者向前滑动触发。", "prop_5_0000.png",
-                 m_shockwavePrice};
-    }
+    const QuantityDialog::Goods goods = QuantityDialog::propGoods(heal, heal ? m_healPrice : m_shockwavePrice);
     QuantityDialog::Owner owner;
     owner.host = this;
     owner.timeout = GemSpend::Timeout::BuyFail;

@@ -44,12 +44,6 @@ ShopLayer* runningShop() {
 
 bool isProp(int tag) { return tag == ShopPropLayer::kShockwave || tag == ShopPropLayer::kHealPotion; }
 
-QuantityDialog::Goods propGoods(int tag) {
-    if (tag == ShopPropLayer::kHealPotion) return {"血瓶", "血量回满！每局只能用一次！", "prop_6_0000.png", kPropPrice};
-    return {"冲击波", "发射强大的冲击波，击溃所有敌人，持续5秒。点击图标，或者向前滑动触发。", "prop_5_0000.png",
-            kPropPrice};
-}
-
 }  // namespace
 
 ShopPropLayer* ShopPropLayer::create() { return engine::createObject<ShopPropLayer>(); }
@@ -202,7 +196,8 @@ void ShopPropLayer::openBuyLayer(int tag) {
     owner.screenInput = [](bool on) {
         if (ShopLayer* running = runningShop()) running->ssssetTouch(on);
     };
-    QuantityDialog::open(this, {halfW(), halfH()}, kDialogZ, propGoods(tag), std::move(owner));
+    QuantityDialog::open(this, {halfW(), halfH()}, kDialogZ, QuantityDialog::propGoods(tag == kHealPotion, kPropPrice),
+                         std::move(owner));
 }
 
 void ShopPropLayer::bought(int tag, int count) {

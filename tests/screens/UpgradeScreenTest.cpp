@@ -3,7 +3,9 @@
 // (a hero's page, the hero list, a position bought), the back key and the bar's buttons.
 #include "ScreenFixture.h"
 
+#include "BaseScene.h"
 #include "SceneManager.h"
+#include "ShopLayer.h"
 #include "UserInfo.h"
 #include "UserinfoLayer.h"
 #include "engine/base/Director.h"
@@ -211,14 +213,17 @@ TEST_F(UpgradeScreenTest, TheBackKeyReturnsToTheHallWithTheButtonSound) {
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"ui_button.wav"});
 }
 
-TEST_F(UpgradeScreenTest, TheGemPlusLeadsToTheShop) {
+TEST_F(UpgradeScreenTest, TheGemPlusLeadsToTheShopsGemTab) {
     startAt(kSceneUserinfo);
     const auto pluses = shownImages(layer(), "pet_btn_jia");
     ASSERT_EQ(pluses.size(), 2u);
     takeEffects();
     tapNode(pluses[0]->getPositionX() > pluses[1]->getPositionX() ? pluses[0] : pluses[1]);
     EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneShop);
-    EXPECT_EQ(takeEffects(), std::vector<std::string>{"ui_button.wav"});
+    EXPECT_EQ(takeEffects(), (std::vector<std::string>{"ui_button.wav", "news.mp3"}));
+    auto* shop = dynamic_cast<ShopLayer*>(dynamic_cast<BaseScene*>(SceneManager::getCurrentScene())->getBaseLayer());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getCurrentTab(), ShopLayer::kPayTab);
 }
 
 TEST_F(UpgradeScreenTest, Picture) {

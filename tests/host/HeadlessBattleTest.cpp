@@ -55,6 +55,23 @@ TEST(HeadlessBattle, TheSameSeedAndSaveGiveTheSameRun) {
     EXPECT_EQ(readFile(first.file("s.json")), readFile(second.file("s.json")));
 }
 
+// The bot steers whatever way the battle came: here the hall's start, then the pre-battle
+// screen's, both tapped by their picture.
+TEST(HeadlessBattle, TheBotSteersABattleEnteredThroughTheScreens) {
+    TempDir dir;
+    writeFile(dir.file("start.txt"), "100 tapimage First_btn_start_1\n200 tapimage First_btn_start_1\n");
+    const GameRun run = runProgram(dir, "--bot --seed 3 --frames 1800 --script " + dir.file("start.txt"));
+    ASSERT_EQ(run.code, 0) << run.errors;
+    std::vector<int> scenes;
+    for (const Json::Value& entry : run.state["scenes"]) scenes.push_back(entry["id"].asInt());
+    EXPECT_EQ(scenes, (std::vector<int>{1, 5, 13, 3}));
+    const Json::Value& battle = run.state["battle"];
+    EXPECT_TRUE(battle["running"].asBool());
+    EXPECT_GT(battle["distance"].asInt(), 0);
+    EXPECT_GT(battle["kills"].asInt(), 0) << "the bot's hero shoots its way up";
+    EXPECT_FALSE(battle["dead"].asBool());
+}
+
 // The whole road of a short run: into the battle, the pause button, home from the pause
 // menu, the booking, the result screen; the booked record is in the report and in the save.
 TEST(HeadlessBattle, GoingHomeFromThePauseMenuBooksTheRunAndShowsTheResult) {

@@ -32,7 +32,8 @@ protected:
     static ShopPayLayer* payTab() { return shop()->payLayer(); }
     // A cell of a tab's list by its tag among the content's children.
     static engine::Node* payCell(int pack) {
-        return payTab()->list()->getScrollView()->getContainer()->getChildByTag(pack);
+        // The scroll view holds the list's content layer in a container of its own.
+        return payTab()->list()->getScrollView()->getContainer()->getChildren().front()->getChildByTag(pack);
     }
     static engine::Node* propCell(int index) { return propTab()->list()->getContainer()->getChildByTag(index); }
     // The screen point of a point in a cell.

@@ -3,6 +3,7 @@
 // "+" open the shop on their tab from another screen and inside the shop.
 #include "ShopFixture.h"
 
+#include "PlenvoManager.h"
 #include "ShopFreeLayer.h"
 #include "UserInfo.h"
 #include "engine/menu/Menu.h"
@@ -108,6 +109,24 @@ TEST_F(ShopFrameTest, TheHomeButtonLeadsToTheHall) {
     ASSERT_TRUE(testsupport::tapNode(imageQuery("goHome")));
     run(1 + kBounce);
     EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneHall);
+}
+
+// Nothing in the game switches to it; switched to by hand it shows the share button, which asks
+// the share service once per press, and its hidden rating button.
+TEST_F(ShopFrameTest, TheFreeGemsTabSwitchedToByHandShowsItsShareButton) {
+    openShop();
+    while (PlenvoManager::GetInstance()->takeShareAnswer()) {
+    }
+    shop()->callFree(nullptr);
+    EXPECT_TRUE(shop()->freeLayer()->isVisible());
+    EXPECT_FALSE(payTab()->isVisible());
+    EXPECT_EQ(countShown(shop(), "shop_weixin_btn"), 1);
+    EXPECT_EQ(countShown(shop(), "kefu_btn_pingfen"), 0);
+    savePicture("shop_free_tab");
+    ASSERT_TRUE(testsupport::tapNode(imageQuery("shop_weixin_btn")));
+    run(1 + kBounce);
+    EXPECT_TRUE(PlenvoManager::GetInstance()->takeShareAnswer());
+    EXPECT_FALSE(PlenvoManager::GetInstance()->takeShareAnswer());
 }
 
 }  // namespace

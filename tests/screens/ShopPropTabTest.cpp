@@ -5,6 +5,7 @@
 
 #include "GemSpend.h"
 #include "QuantityDialog.h"
+#include "SceneManager.h"
 #include "UserInfo.h"
 #include "engine/menu/Menu.h"
 
@@ -184,6 +185,24 @@ TEST_F(ShopPropTabTest, OnTheGemTabTheHiddenPropListBuysNothing) {
     run(kBounce + kPurchasePoll);
     EXPECT_EQ(UserInfo::GetInstance()->gems, 1000);
     EXPECT_EQ(UserInfo::GetInstance()->getMyCoin(), 0);
+}
+
+TEST_F(ShopPropTabTest, BeforeTheHallsSheetsAreLoadedTheTabWaitsUnderItsOverlayThenBuildsTheList) {
+    openShop([](UserInfo& user) { user.gems = 100; });
+    SceneManager::GetInstance()->resourcesLoaded = false;
+    showPropTab();
+    EXPECT_EQ(busyText(), "正在载入资源");
+    EXPECT_EQ(propTab()->list(), nullptr);
+    run(30);
+    EXPECT_EQ(propTab()->list(), nullptr) << "still waiting";
+    SceneManager::GetInstance()->resourcesLoaded = true;
+    run(30);
+    EXPECT_EQ(busyText(), "");
+    ASSERT_NE(propTab()->list(), nullptr);
+    run(30);
+    buyOffer(4);
+    run(kPurchasePoll);
+    EXPECT_EQ(UserInfo::GetInstance()->getMyCoin(), 11000);
 }
 
 }  // namespace

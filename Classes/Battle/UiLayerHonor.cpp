@@ -78,15 +78,7 @@ void UiLayer::goToHonnor_2(engine::Ref* button) { claimHonor(2, button); }
 void UiLayer::goToHonnor_3(engine::Ref* button) { claimHonor(3, button); }
 
 void UiLayer::claimHonor(int list, engine::Ref* button) {
-    const int i = static_cast<engine::Node*>(button)->getTag();
-    UserInfo* user = UserInfo::GetInstance();
-    user->honnorComplete(list, i);
-    DataManager::GetInstance()->achiveUserInfo();
-    const HonnorCfg cfg = ConfigManager::GetInstance()->getHonnorCfg(list, i);
-    if (list == kPetAwards)
-        user->BB_addBaobao(cfg.awardValue);
-    else
-        DataManager::GetInstance()->local_coinAdd(cfg.awardValue, true);
+    DataManager::GetInstance()->claimHonor(list, static_cast<engine::Node*>(button)->getTag());
     // The box goes first, so that the chain can open the next one at once.
     m_honnorBox->removeFromParentAndCleanup(true);
     m_honnorBox = nullptr;

@@ -345,6 +345,20 @@ void DataManager::local_goldAdd(int amount, bool save) {
     if (scene != 3 && scene != 5) host.refreshGemCounter(user.gems);
 }
 
+void DataManager::claimHonor(int list, int i) {
+    UserInfo& user = *UserInfo::GetInstance();
+    const int award = ConfigManager::GetInstance()->getHonnorCfg(list, i).awardValue;
+    user.honnorComplete(list, i);
+    if (list != 2) {
+        local_coinAdd(award, false);
+        achiveUserInfo();
+        return;
+    }
+    // The pet's save writes the whole document: the flag is stored into it first.
+    storeUserInfo();
+    user.BB_addBaobao(award);
+}
+
 std::string DataManager::getAllData() const {
     if (!m_userDoc || !m_userDoc->hasDocument()) return "";
     const std::string bytes = m_userDoc->getXmlBuf();

@@ -39,6 +39,9 @@ public:
     // Coins or gems change by amount, never below 0; with save, only that key is written.
     void local_coinAdd(int amount, bool save);
     void local_goldAdd(int amount, bool save);
+    // Claims entry i of honor list 2 (its award a pet) or 3 (coins): the claimed flag and the
+    // award go into one save, so neither is ever kept without the other.
+    void claimHonor(int list, int i);
     // The plain player file as Base64, for the upload; nothing is written.
     std::string getAllData() const;
     // Replaces the record with a player file sent as Base64 (the server's copy), keeping the

@@ -83,6 +83,9 @@ public:
     bool isAward(int32_t list, int32_t i);
     void honnorComplete(int32_t list, int32_t i);
     int32_t getHadCompleteNum(int32_t list);
+    // What a list's targets are measured against: list 2 the record distance (the start of the
+    // furthest map plus the distance reached in it), list 3 the best single run.
+    int32_t honorProgress(int32_t list) const;
     // The end-of-run chain of award boxes, called in this order.
     void isCompleteRecNow();
     void isCompleteOnceNow();
@@ -103,7 +106,6 @@ private:
     int32_t coinMask = 0;
 
     std::map<int32_t, int32_t>* awardMap(int32_t list);
-    int32_t honorProgress(int32_t list) const;
     BaobaoInfo* petInSlot(int32_t slot, int32_t st);
     int32_t petKeyInSlot(int32_t slot, int32_t st);
     std::string nowText() const;

@@ -32,7 +32,6 @@ engine::Scene* createScene(SceneID id) {
         case kScenePet: return PendingScene<kScenePet>::create();
         case kSceneUserinfo: return PendingScene<kSceneUserinfo>::create();
         case kSceneCheck: return PendingScene<kSceneCheck>::create();
-        case kSceneHonnor: return PendingScene<kSceneHonnor>::create();
         case kSceneReadybattle: return PendingScene<kSceneReadybattle>::create();
         default: break;  // no scene, or a screen that registers its own
     }

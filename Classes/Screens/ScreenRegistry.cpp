@@ -2,6 +2,7 @@
 
 #include "CharScene.h"
 #include "FirstScene.h"
+#include "HonnorScene.h"
 #include "LoginScene.h"
 #include "ReadybattleScene.h"
 #include "SceneFactory.h"
@@ -18,4 +19,5 @@ void registerScreens() {
     setSceneCreator(kSceneUserinfo, []() -> engine::Scene* { return UserinfoScene::create(); });
     setSceneCreator(kSceneReadybattle, []() -> engine::Scene* { return ReadybattleScene::create(); });
     setSceneCreator(kSceneShop, []() -> engine::Scene* { return ShopScene::create(); });
+    setSceneCreator(kSceneHonnor, []() -> engine::Scene* { return HonnorScene::create(); });
 }

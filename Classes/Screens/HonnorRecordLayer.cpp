@@ -1,0 +1,192 @@
+#include "HonnorRecordLayer.h"
+
+#include <initializer_list>
+
+#include "ArtKit.h"
+#include "ConfigManager.h"
+#include "DataManager.h"
+#include "ScreenSize.h"
+#include "SpAnim.h"
+#include "UserInfo.h"
+#include "WXLogic.h"
+#include "engine/label/LabelAtlas.h"
+#include "engine/label/LabelTTF.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/sprite/Sprite.h"
+#include "scrollViewLayer.h"
+
+namespace {
+
+constexpr int kRecordList = 2;
+constexpr int kBestRunList = 3;
+constexpr float kRowPitch = 258 * 0.833f;
+constexpr float kHeaderHeight = 308;
+constexpr float kViewBottom = 8.33f;
+constexpr float kListY = 29.155f;
+constexpr float kStateX = 337.5f;
+constexpr float kStateY = 41.65f;
+
+void placeLeft(engine::Node* parent, engine::Node* child, const engine::Vec2& at, int z) {
+    if (child) child->setAnchorPoint(engine::Vec2(0, 0.5f));
+    ArtKit::place(parent, child, at, z);
+}
+
+engine::LabelTTF* text(const std::string& value) { return engine::LabelTTF::create(value, "Arial", 22); }
+
+}  // namespace
+
+HonnorRecordLayer* HonnorRecordLayer::create() { return engine::createObject<HonnorRecordLayer>(); }
+
+bool HonnorRecordLayer::init() {
+    if (!TabPage::init()) return false;
+    m_holder = engine::Layer::create();
+    addChild(m_holder, 1);
+    return true;
+}
+
+void HonnorRecordLayer::initCall() {
+    if (m_listView) m_listView->removeFromParentAndCleanup(true);
+    m_listView = nullptr;
+    creatList();
+}
+
+void HonnorRecordLayer::creatList() {
+    const ConfigManager* config = ConfigManager::GetInstance();
+    const int records = config->getHonnorListCount(kRecordList);
+    const int bestRuns = config->getHonnorListCount(kBestRunList);
+    const int rows = records + bestRuns;
+
+    engine::Layer* content = engine::Layer::create();
+    content->addChild(buildHeader(rows), 1);
+    for (int i = 1; i <= records; ++i) {
+        engine::Node* row = buildRow(kRecordList, i);
+        row->setPosition(0, static_cast<float>(records - i + bestRuns) * kRowPitch);
+        content->addChild(row, 1, i);
+    }
+    for (int i = 1; i <= bestRuns; ++i) {
+        engine::Node* row = buildRow(kBestRunList, i);
+        row->setPosition(0, static_cast<float>(bestRuns - i) * kRowPitch);
+        content->addChild(row, 1, i);
+    }
+
+    // The list opens with its top (the player's figures) at the top of the view.
+    const float contentHeight = static_cast<float>(rows) * kRowPitch + kHeaderHeight;
+    const float viewHeight = static_cast<float>(SCREEN_HIGH) - 265;
+    const engine::Size width(static_cast<float>(SCREEN_WIDTH), 0);
+    m_listView = scrollViewLayer::create();
+    m_listView->build(content, engine::Size(width.width, contentHeight), engine::Size(width.width, viewHeight),
+                      engine::Vec2(0, kViewBottom), engine::Vec2(0, viewHeight - contentHeight),
+                      engine::ScrollViewDirection::Vertical);
+    m_listView->setPosition(0, kListY);
+    m_listView->setPageMax(0);
+    m_holder->addChild(m_listView, 10);
+
+    UserInfo* user = UserInfo::GetInstance();
+    const int claimed = user->getHadCompleteNum(kRecordList) + user->getHadCompleteNum(kBestRunList);
+    if (m_claimedLabel) m_claimedLabel->setString(std::to_string(claimed));
+    if (m_totalLabel) m_totalLabel->setString(std::to_string(rows));
+}
+
+engine::Node* HonnorRecordLayer::buildHeader(int rows) {
+    UserInfo* user = UserInfo::GetInstance();
+    engine::Layer* header = engine::Layer::create();
+    header->setPosition(halfW(), static_cast<float>(rows - 1) * kRowPitch + kHeaderHeight * 1.4f);
+    ArtKit::place(header, ArtKit::image("honnor_mystat_bg"), engine::Vec2(0, -33.32f), 1);
+    ArtKit::place(header, ArtKit::image("honnor_av_" + std::to_string(user->currentHero)), engine::Vec2(-142.5f, 20.825f), 2);
+    placeLeft(header, ArtKit::image("userinfo_list_littlebg2"), engine::Vec2(-33.75f, 37.485f), 2);
+    placeLeft(header, text(user->shownId), engine::Vec2(-22.5f, 37.485f), 3);
+    placeLeft(header, ArtKit::image("userinfo_list_littlebg2"), engine::Vec2(-33.75f, 0), 2);
+
+    const std::string name = user->playerName.empty() ? "Vontu0" : user->playerName;
+    m_nameField = engine::TextFieldTTF::textFieldWithPlaceHolder(name, engine::Size(150, 33.32f),
+                                                                 engine::TextHAlignment::Left, "Arial", 22);
+    m_nameField->setDelegate(this);
+    placeLeft(header, m_nameField, engine::Vec2(-22.5f, 0), 3);
+
+    ArtKit::place(header, ArtKit::image("honnor_titlebg"), engine::Vec2(0, -191.59f), 1);
+    m_claimedLabel = ArtKit::digits("0", "pet_lv_num", 17, 21, '/');
+    if (m_claimedLabel) m_claimedLabel->setAnchorPoint(engine::Vec2(1, 0.5f));
+    ArtKit::place(header, m_claimedLabel, engine::Vec2(30, -191.59f), 5);
+    ArtKit::place(header, ArtKit::image("honnor_L"), engine::Vec2(37.5f, -191.59f), 5);
+    m_totalLabel = ArtKit::digits("0", "pet_lv_num", 17, 21, '/');
+    placeLeft(header, m_totalLabel, engine::Vec2(45, -191.59f), 5);
+
+    placeLeft(header, text(std::to_string(user->weekDis2)), engine::Vec2(0, -49.98f), 2);
+    placeLeft(header, text(std::to_string(user->weekDis)), engine::Vec2(0, -79.135f), 2);
+    placeLeft(header, text(std::to_string(user->honorProgress(kRecordList))), engine::Vec2(0, -108.29f), 2);
+
+    engine::Menu* menu = engine::Menu::create(
+        ArtKit::button("honnor_user_change", this, menu_selector(HonnorRecordLayer::changeName)), nullptr);
+    ArtKit::place(header, menu, engine::Vec2(157.5f, 0), 1);
+    return header;
+}
+
+engine::Node* HonnorRecordLayer::buildRow(int list, int i) {
+    const HonnorCfg cfg = ConfigManager::GetInstance()->getHonnorCfg(list, i);
+    engine::Layer* row = engine::Layer::create();
+    engine::Sprite* back = ArtKit::image("honnor_listBg");
+    back->setAnchorPoint(engine::Vec2(0.5f, 0));
+    ArtKit::place(row, back, engine::Vec2(halfW(), 0), 1);
+    ArtKit::place(row, ArtKit::image("honnor_wordBg"), engine::Vec2(337.5f, 124.95f), 2);
+    ArtKit::place(row, ArtKit::image(list == kRecordList ? "honnor_t_2" : "honnor_t_3"), engine::Vec2(337.5f, 141.61f), 3);
+    engine::LabelAtlas* target = ArtKit::digits(std::to_string(cfg.md), "num_m", 19, 24, '0');
+    if (target) target->setAnchorPoint(engine::Vec2(1, 0.5f));
+    ArtKit::place(row, target, engine::Vec2(382.5f, 108.29f), 4);
+    ArtKit::place(row, ArtKit::image("num_mi"), engine::Vec2(397.5f, 108.29f), 4);
+
+    engine::Sprite* shine = ArtKit::image("levelup_shine");
+    shine->setScale(0.5f);
+    ArtKit::place(row, shine, engine::Vec2(142.5f, 108.29f), 3);
+    SpAnim::runRotat(shine, 2, 180, 0, true);
+    // The coin amount is not shown: every best-run prize is the same coin pile.
+    engine::Sprite* prize =
+        list == kRecordList ? ArtKit::frame(WXLogic::getBBSpName_2(cfg.awardValue)) : ArtKit::image("shop_biggb");
+    ArtKit::place(row, prize, engine::Vec2(142.5f, 108.29f), 4);
+
+    const engine::Vec2 state(kStateX, kStateY);
+    UserInfo* user = UserInfo::GetInstance();
+    if (!user->isComplete(list, i)) {
+        ArtKit::place(row, ArtKit::image("honnor_notComplete"), state, 4);
+    } else if (user->isAward(list, i)) {
+        ArtKit::place(row, ArtKit::image("honnor_isAwarded"), state, 4);
+    } else {
+        engine::MenuItem* claim = ArtKit::button(
+            "honnor_btn_award", this,
+            list == kRecordList ? menu_selector(HonnorRecordLayer::getAward_2) : menu_selector(HonnorRecordLayer::getAward_3));
+        claim->setTag(i);
+        claim->setPosition(state);
+        engine::Menu* menu = engine::Menu::create(claim, nullptr);
+        menu->setPosition(0, 0);
+        row->addChild(menu, 4);
+    }
+    return row;
+}
+
+void HonnorRecordLayer::getAward_2(engine::Ref* button) {
+    DataManager::GetInstance()->claimHonor(kRecordList, static_cast<engine::Node*>(button)->getTag());
+    claimed();
+}
+
+void HonnorRecordLayer::getAward_3(engine::Ref* button) {
+    DataManager::GetInstance()->claimHonor(kBestRunList, static_cast<engine::Node*>(button)->getTag());
+    claimed();
+}
+
+void HonnorRecordLayer::claimed() {
+    if (m_listView) initCall();
+}
+
+bool HonnorRecordLayer::onTextFieldAttachWithIME(engine::TextFieldTTF* sender) {
+    sender->setString("");
+    return false;
+}
+
+bool HonnorRecordLayer::onTextFieldInsertText(engine::TextFieldTTF* sender, const char* text, std::size_t length) {
+    if (length == 0 || text[0] == '\n') return false;
+    m_typedName.append(text, length);
+    sender->setString(sender->getString().substr(0, 12));
+    UserInfo::GetInstance()->playerName = m_typedName;
+    DataManager::GetInstance()->achiveName();
+    return false;
+}

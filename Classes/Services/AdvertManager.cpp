@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 const char kArchiveName[] = "update.zip";
 const char kSignatureName[] = "update.zip.sig";
+// An archive cannot usefully be larger than what unpacking accepts; a signature is 64 bytes.
+constexpr std::size_t kMaxArchiveBytes = AdvertArchive::kMaxUnpackedBytes;
+constexpr std::size_t kMaxSignatureBytes = 64;
 }  // namespace
 
 AdvertManager* AdvertManager::create(const std::string& writablePath) {
@@ -51,7 +54,8 @@ AdvertManager::Check AdvertManager::checkVersion(const std::string& announcedVer
         m_busy = true;
         m_advertUrl = advertUrl;
         DownFileManager::shareManager()->downFileFromServer(m_advertUrl.c_str(), kArchiveName, this,
-                                                            httpresponse_selector(AdvertManager::updateFileDownComplate));
+                                                            httpresponse_selector(AdvertManager::updateFileDownComplate),
+                                                            kMaxArchiveBytes);
         return Check::Downloading;
     }
     if (m_localVersion == "0.0") return Check::NothingToDo;
@@ -69,7 +73,8 @@ void AdvertManager::updateFileDownComplate(CurlRequest* request) {
     if (request->getFailed() || request->getDownloadSize() == 0) return dropDownload();
     m_archive.assign(request->getDownloadBuffer(), static_cast<size_t>(request->getDownloadSize()));
     DownFileManager::shareManager()->downFileFromServer(m_advertUrl.c_str(), kSignatureName, this,
-                                                        httpresponse_selector(AdvertManager::signatureDownComplete));
+                                                        httpresponse_selector(AdvertManager::signatureDownComplete),
+                                                        kMaxSignatureBytes);
 }
 
 // An archive that is not signed by the advert server is dropped before it touches the disk.

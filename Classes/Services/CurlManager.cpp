@@ -35,11 +35,24 @@ void CurlManager::Start() {
 }
 
 void CurlManager::update(float) {
+    m_frameBytes = 0;
     startSubmitted();
     if (!m_multi) return;
+    startFrame();
     int running = 0;
     curl_multi_perform(m_multi, &running);
     drainFinished();
+}
+
+// Resuming a paused transfer may hand its held chunk straight to the write step, which counts
+// it in this frame. The list is copied: a resume may run the transfer's progress step.
+void CurlManager::startFrame() {
+    std::vector<engine::RefPtr<CurlRequest>> joined;
+    for (const LiveRequest& live : m_live)
+        if (live.joined) joined.push_back(live.request);
+    if (joined.empty()) return;
+    const std::size_t share = std::max<std::size_t>(kFrameByteBudget / joined.size(), CurlRequest::kReceiveBufferBytes);
+    for (const engine::RefPtr<CurlRequest>& request : joined) request->startFrame(share, &m_frameBytes);
 }
 
 void CurlManager::AddCurlRequest(CurlRequest* request) {
@@ -141,9 +154,9 @@ void CurlManager::urlSendComment(const std::string& url, engine::Ref* target, SE
 
 void CurlManager::fileSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
                                   int timeoutSwitch, engine::Ref* progressTarget, SEL_HttpResponse progressCallback,
-                                  const std::string& body) {
+                                  const std::string& body, std::size_t maxBytes) {
     AddCurlRequest(CurlRequest::createDownload(url, target, callback, timeoutSwitch, progressTarget,
-                                               progressCallback, body, m_timeouts));
+                                               progressCallback, body, m_timeouts, maxBytes));
 }
 
 std::string CurlManager::printCookie(CURL* handle) {

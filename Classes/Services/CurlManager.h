@@ -16,8 +16,14 @@ public:
     // Registers update() with the engine's scheduler: every frame, priority 0, not paused.
     void Start();
     // The per-frame step: starts the requests submitted since the last frame, performs the
-    // transfers once and delivers every finished one. The frame time is not used.
+    // transfers once and delivers every finished one. The frame time is not used. The
+    // transfers share kFrameByteBudget received bytes per update in equal parts (one receive
+    // buffer each at least), so a server streaming without end cannot hold a frame and no
+    // transfer starves the others; the rest waits in libcurl for later frames.
     void update(float dt);
+    // Received bytes the last update() took, over all transfers.
+    std::size_t getLastUpdateBytes() const { return m_frameBytes; }
+    static constexpr std::size_t kFrameByteBudget = 256 * 1024;
 
     // The list takes the request over; its transfer starts in the next update. Null is ignored.
     void AddCurlRequest(CurlRequest* request);
@@ -43,9 +49,10 @@ public:
     // A GET of a full URL.
     void urlSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback);
     // A download of a full URL into memory; time-outs apply only when timeoutSwitch is above 0.
+    // A body longer than maxBytes fails the download.
     void fileSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
                          int timeoutSwitch, engine::Ref* progressTarget, SEL_HttpResponse progressCallback,
-                         const std::string& body);
+                         const std::string& body, std::size_t maxBytes = CurlRequest::kMaxDownloadBytes);
 
     // "name=value" of the last cookie the handle knows (printed under a heading), "" when none.
     static std::string printCookie(CURL* handle);
@@ -64,6 +71,7 @@ private:
     void sendToServer(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
                       const std::string& body, CurlType kind);
     void startSubmitted();
+    void startFrame();
     bool isLive(const CurlRequest* request) const;
     void drainFinished();
     void deliver(CurlRequest* request, long status, bool failed);
@@ -73,4 +81,5 @@ private:
     std::vector<LiveRequest> m_live;
     std::string m_serverUrl;
     CurlTimeouts m_timeouts;
+    std::size_t m_frameBytes = 0;
 };

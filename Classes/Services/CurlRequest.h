@@ -30,11 +30,12 @@ public:
     // A command request: the body goes out raw under the method of its kind.
     static CurlRequest* createCommand(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
                                       const std::string& body, CurlType kind, const CurlTimeouts& timeouts);
-    // A download into a memory buffer: GET, or POST of the body when it is not empty.
+    // A download into a memory buffer: GET, or POST of the body when it is not empty; a body
+    // longer than maxBytes fails the transfer.
     static CurlRequest* createDownload(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
                                        int timeoutSwitch, engine::Ref* progressTarget,
                                        SEL_HttpResponse progressCallback, const std::string& body,
-                                       const CurlTimeouts& timeouts);
+                                       const CurlTimeouts& timeouts, std::size_t maxBytes);
 
     const std::string& getUrl() const { return m_url; }
     CURL* getHandle() const { return m_handle; }
@@ -57,8 +58,17 @@ public:
     // No transfer handle could be made: the client completes the request as failed.
     bool cannotStart() const { return m_handle == nullptr; }
 
-    // Responses and downloads larger than this fail instead of exhausting memory.
-    static constexpr std::size_t kMaxBodyBytes = 64u << 20;
+    // Called by the client at the start of each frame: from now on the write step takes at most
+    // `allowance` bytes (at least one chunk) and adds them to *frameTotal; beyond that it pauses
+    // the transfer, which the next startFrame() resumes. Without a call the request takes
+    // whatever arrives.
+    void startFrame(std::size_t allowance, std::size_t* frameTotal);
+
+    // Command replies are the server's JSON: anything longer is refused. Downloads name their own cap.
+    static constexpr std::size_t kMaxReplyBytes = 1u << 20;
+    static constexpr std::size_t kMaxDownloadBytes = 16u << 20;
+    // libcurl's receive buffer per transfer; a write step never sees more than this at once.
+    static constexpr long kReceiveBufferBytes = 16 * 1024;
 
 protected:
     CurlRequest() = default;
@@ -71,17 +81,22 @@ private:
                       engine::Ref* progressTarget, SEL_HttpResponse progressCallback, const std::string& body,
                       const CurlTimeouts& timeouts);
     bool openHandle(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
-                    curl_write_callback writeStep);
+                    curl_write_callback writeStep, std::size_t maxBytes);
     void sendBody(const std::string& body, const char* customMethod);
 
     static size_t writeResponse(char* data, size_t size, size_t count, void* request);
     static size_t writeDownload(char* data, size_t size, size_t count, void* request);
     static int curlProgress(void* request, curl_off_t downloadTotal, curl_off_t downloadNow,
                             curl_off_t uploadTotal, curl_off_t uploadNow);
-    static size_t append(std::string& to, const char* data, size_t length);
+    size_t append(std::string& to, const char* data, size_t length);
 
     std::string m_url;
     CURL* m_handle = nullptr;
+    std::size_t m_maxBytes = kMaxReplyBytes;
+    std::size_t m_frameAllowance = 0;
+    std::size_t m_frameSpent = 0;
+    std::size_t* m_frameTotal = nullptr;
+    bool m_paused = false;
     std::string m_postBody;
     std::string m_putBody;
     std::string m_deleteBody;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CurlTestSupport.h"
 #include "LoopbackHttpServer.h"
 #include "engine/base/Director.h"
@@ -150,21 +152,61 @@ TEST_F(CurlManagerTest, AServerCertificateThatIsNotTrustedFailsTheRequest) {
     EXPECT_EQ(result.status, 0);
 }
 
+std::string bigBody(std::size_t n) {
+    std::string body(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) body[i] = static_cast<char>(i % 251);
+    return body;
+}
+
 TEST_F(CurlManagerTest, GarbageReplyFailsAndLargeRepliesArriveWhole) {
     CurlResult garbage = get("garbage");
     EXPECT_EQ(garbage.failed, 1);
 
-    const int n = 8 << 20;
-    std::string expected(n, '\0');
-    for (int i = 0; i < n; ++i) expected[i] = static_cast<char>(i % 251);
-    CurlResult command = get("big?n=" + std::to_string(n));
+    const std::size_t reply = CurlRequest::kMaxReplyBytes;
+    CurlResult command = get("big?n=" + std::to_string(reply));
     EXPECT_EQ(command.failed, 0);
-    EXPECT_TRUE(command.response == expected);
+    EXPECT_TRUE(command.response == bigBody(reply));
+    const std::size_t n = 8 << 20;
+    const std::string expected = bigBody(n);
     CurlResult file = download(server.baseUrl() + "big?n=" + std::to_string(n));
     EXPECT_EQ(file.failed, 0);
     EXPECT_TRUE(file.download == expected);
     EXPECT_TRUE(file.downloadTerminated);
     EXPECT_FLOAT_EQ(file.downloadFraction, 1.f);
+}
+
+TEST_F(CurlManagerTest, RepliesLongerThanTheirCapFail) {
+    EXPECT_EQ(get("big?n=" + std::to_string(CurlRequest::kMaxReplyBytes + 1)).failed, 1);
+    EXPECT_EQ(get("endless").failed, 1);
+    CurlResult capped = roundTrip([&](CurlRecorder& r) {
+        client->fileSendComment(server.baseUrl() + "big?n=1001", &r, httpresponse_selector(CurlRecorder::onDone), 10,
+                                nullptr, nullptr, "", 1000);
+    });
+    EXPECT_EQ(capped.failed, 1);
+    CurlResult endless = download(server.baseUrl() + "endless");
+    EXPECT_EQ(endless.failed, 1);
+}
+
+// Whatever a server streams, one frame takes at most the frame's byte budget, shared by every
+// transfer so that a small reply is not starved by downloads; the rest waits for later frames.
+TEST_F(CurlManagerTest, EachFrameTakesAtMostItsByteBudgetFromEndlessReplies) {
+    CurlRecorder recorder;
+    for (int i = 0; i < 3; ++i)
+        client->fileSendComment(server.baseUrl() + "endless", &recorder, httpresponse_selector(CurlRecorder::onDone),
+                                0, nullptr, nullptr, "", 64u << 20);
+    client->sendCommand("endless", &recorder, httpresponse_selector(CurlRecorder::onDone));
+    std::size_t most = 0;
+    std::size_t total = 0;
+    int frames = runFrames([&] {
+        most = std::max(most, client->getLastUpdateBytes());
+        total += client->getLastUpdateBytes();
+        return total > (8u << 20);
+    });
+    EXPECT_GT(total, 8u << 20) << "after " << frames << " frames";
+    EXPECT_LE(most, CurlManager::kFrameByteBudget);
+    ASSERT_EQ(recorder.results.size(), 1u);  // the command stopped at its reply cap
+    EXPECT_EQ(recorder.results[0].failed, 1);
+    client->RemoveAllCurlRequest();
 }
 
 TEST_F(CurlManagerTest, DownloadFractionStaysZeroUntilTheSizeIsKnown) {

@@ -12,6 +12,7 @@ went away) or after ten minutes at most. Routes:
   /garbage          bytes that are not HTTP, then the connection closes
   /big?n=<bytes>    a body of that many bytes, byte i being i % 251
   /chunked          "abc" + "defgh" in chunked encoding, so the client never learns the length
+  /endless          chunks of 64 KiB in chunked encoding, without end, until the client goes away
   /cookie           sets the cookie "sid=abc123"
   /file/<name>      the bytes of <name> in the folder given as the first argument, else 404
   /_log             a JSON list of every request before it, each as the echo below describes
@@ -102,6 +103,16 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header("Transfer-Encoding", "chunked")
             self.end_headers()
             self.wfile.write(b"3\r\nabc\r\n5\r\ndefgh\r\n0\r\n\r\n")
+        elif route == "/endless":
+            self.send_response(200)
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            chunk = b"10000\r\n" + b"x" * 0x10000 + b"\r\n"
+            try:
+                while True:
+                    self.wfile.write(chunk)
+            except OSError:
+                self.close_connection = True
         elif route == "/cookie":
             self.reply(200, b"ok", [("Set-Cookie", "sid=abc123; Path=/")])
         elif route.startswith("/file/") and files_root:
@@ -117,6 +128,15 @@ class Handler(BaseHTTPRequestHandler):
     do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = handle_any
 
 
+class Server(ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        """A client that hangs up in the middle of a reply is no error of the server's."""
+        if not isinstance(sys.exc_info()[1], (ConnectionError, ssl.SSLError)):
+            super().handle_error(request, client_address)
+
+
 def self_signed_server():
     """The same routes over TLS, with a certificate no client trusts; None without openssl."""
     if not shutil.which("openssl"):
@@ -129,15 +149,13 @@ def self_signed_server():
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
     shutil.rmtree(folder)
-    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    server.daemon_threads = True
+    server = Server(("127.0.0.1", 0), Handler)
     server.socket = context.wrap_socket(server.socket, server_side=True)
     return server
 
 
 def main():
-    servers = [ThreadingHTTPServer(("127.0.0.1", 0), Handler)]
-    servers[0].daemon_threads = True
+    servers = [Server(("127.0.0.1", 0), Handler)]
     tls = self_signed_server()
     if tls:
         servers.append(tls)

@@ -7,6 +7,7 @@
 #include "JavaBridge.h"
 #include "LoadingCommand.h"
 #include "NodeReport.h"
+#include "SaveFailures.h"
 #include "SceneManager.h"
 #include "StateReport.h"
 #include "engine/audio/AudioEngine.h"
@@ -109,6 +110,18 @@ void buttonsOf(engine::Node* node, Json::Value& buttons) {
     for (const auto& child : node->getChildren()) buttonsOf(child.get(), buttons);
 }
 
+Json::Value saveErrors() {
+    Json::Value list(Json::arrayValue);
+    for (const SaveFailure& failure : SaveFailures::list()) {
+        Json::Value entry;
+        entry["file"] = failure.file;
+        entry["error"] = failure.error;
+        entry["frame"] = static_cast<Json::UInt64>(failure.frame);
+        list.append(entry);
+    }
+    return list;
+}
+
 Json::Value alertsOfRunningScene() {
     Json::Value alerts(Json::arrayValue);
     auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
@@ -165,6 +178,7 @@ void addAppReport() {
     report.add("busy", busyOverlay);
     report.add("trace", [] { return logs.trace; });
     report.add("sounds", [] { return logs.sounds; });
+    report.add("saveErrors", saveErrors);
 }
 
 }  // namespace host

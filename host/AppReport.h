@@ -6,7 +6,8 @@ namespace host {
 // entered, with its frame), "alerts" (what the running scene's alert layer holds: each box's
 // "kind", its "texts", and for an alert box its "type", "title", "text" and "buttons" by
 // image), "busy" (the busy overlay's message, or null), "trace" (the trace lines passed to
-// the Java side) and "sounds" (what was played, with its frame).
+// the Java side), "sounds" (what was played, with its frame) and "saveErrors" (the saves that
+// failed since the file's last good save: "file", "error", "frame").
 // Call once, before the first frame.
 void addAppReport();
 

@@ -70,13 +70,18 @@ bool SaveFileSet::readWhole(const std::string& path, std::string& bytes) {
 bool SaveFileSet::replaceable(const std::string& path) {
     struct stat info;
     if (lstat(path.c_str(), &info) != 0) return errno == ENOENT;
-    return S_ISREG(info.st_mode);
+    if (S_ISREG(info.st_mode)) return true;
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EEXIST;
+    return false;
 }
 
+// A failed save ends on the errno that stopped it, for the caller's report.
 bool SaveFileSet::save(const std::string& plainBytes) {
     for (const std::string& path : {m_plain, m_copy, sidecarPath()}) {
         if (!replaceable(path)) {
+            const int error = errno;
             engine::logWarning("save", "%s is in the way of a save; nothing written", path.c_str());
+            errno = error;
             return false;
         }
     }
@@ -88,9 +93,10 @@ bool SaveFileSet::save(const std::string& plainBytes) {
         FileOperation::writeFileAtomic(stagedCopy, copy.data(), copy.size()) &&
         FileOperation::md5_file(stagedCopy) == FileOperation::kSidecarOk;
     if (!stagedAll) {
-        engine::logWarning("save", "cannot write %s: errno %d; previous save kept", m_plain.c_str(),
-                           errno);
+        const int error = errno;
+        engine::logWarning("save", "cannot write %s: errno %d; previous save kept", m_plain.c_str(), error);
         removeStaged();
+        errno = error;
         return false;
     }
     commitStaged();

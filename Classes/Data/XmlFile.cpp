@@ -1,12 +1,14 @@
 #include "XmlFile.h"
 
 #include "FileOperation.h"
+#include "SaveFailures.h"
 #include "SaveFileSet.h"
 
 #include <libxml/chvalid.h>
 #include <libxml/parser.h>
 #include <libxml/xmlstring.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -64,9 +66,12 @@ bool XmlFile::createXmlFile(const std::string& path) {
     xmlDocSetRootElement(fresh, xmlNewNode(nullptr, xml("Root")));
     replaceDocument(fresh);
     const std::string bytes = serialize(false);
+    errno = 0;
     const bool saved = FileOperation::writeFileAtomic(path, bytes.data(), bytes.size());
+    // Unwritten, the fresh document stays in memory, so a later save can still succeed.
+    if (!SaveFailures::report(path, saved, errno)) return false;
     replaceDocument(nullptr);
-    return saved && readXmlFile(path);
+    return readXmlFile(path);
 }
 
 bool XmlFile::readXmlFile(const std::string& path) {
@@ -180,17 +185,27 @@ std::string XmlFile::serialize(bool formatted) const {
 }
 
 bool XmlFile::save(const std::string& bytes) {
-    if (m_encryptedPath.empty()) return FileOperation::writeFileAtomic(m_filePath, bytes.data(), bytes.size());
-    return SaveFileSet(m_filePath, m_encryptedPath).save(bytes);
+    errno = 0;
+    const bool saved = m_encryptedPath.empty() ? FileOperation::writeFileAtomic(m_filePath, bytes.data(), bytes.size())
+                                              : SaveFileSet(m_filePath, m_encryptedPath).save(bytes);
+    return SaveFailures::report(m_filePath, saved, errno);
 }
 
 bool XmlFile::flushCom() {
-    if (!m_doc) return false;
+    if (!m_doc) return noDocument();
     const std::string bytes = serialize(true);
-    return FileOperation::writeFileAtomic(m_filePath, bytes.data(), bytes.size());
+    errno = 0;
+    const bool saved = FileOperation::writeFileAtomic(m_filePath, bytes.data(), bytes.size());
+    return SaveFailures::report(m_filePath, saved, errno);
 }
 
-bool XmlFile::flush() { return m_doc && save(serialize(false)); }
+bool XmlFile::flush() { return m_doc ? save(serialize(false)) : noDocument(); }
+
+// A save with no document (its file could not be read or made) is a save lost, not a no-op.
+bool XmlFile::noDocument() const {
+    SaveFailures::failed(m_filePath, "the file could not be read or created, so it is not overwritten");
+    return false;
+}
 
 std::string XmlFile::getXmlBuf() const { return serialize(false); }
 

@@ -22,7 +22,8 @@ public:
 
     static bool isXMLFileExist(const std::string& path);
 
-    // Writes a new document (version 1.0, an empty "Root") to the path and opens it.
+    // Writes a new document (version 1.0, an empty "Root") to the path and opens it; when it
+    // cannot be written, the document is held in memory all the same and false is answered.
     bool createXmlFile(const std::string& path);
     // Parses the file as UTF-8, keeping what it can of a damaged one.
     bool readXmlFile(const std::string& path);
@@ -50,6 +51,7 @@ public:
     // The document as saved: the declaration, then the root (on one line unless formatted).
     std::string serialize(bool formatted) const;
 
+    // Every save below reports its outcome to SaveFailures.
     // Formatted save of the plain file alone (temp file, flushed, renamed). False on failure,
     // with the old file kept.
     bool flushCom();
@@ -65,6 +67,7 @@ public:
 private:
     void replaceDocument(xmlDocPtr doc);
     bool save(const std::string& bytes);
+    bool noDocument() const;
 
     xmlDocPtr m_doc = nullptr;
     std::string m_filePath;

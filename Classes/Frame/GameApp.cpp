@@ -9,6 +9,7 @@
 #include "LuaBinding.h"
 #include "QKSoundManager.h"
 #include "ResourceManager.h"
+#include "SaveNotice.h"
 #include "SceneManager.h"
 #include "ShaderManager.h"
 #include "ScreenSize.h"
@@ -45,6 +46,7 @@ bool GameApp::applicationDidFinishLaunching() {
         return false;
     }
     DataManager::GetInstance()->init();
+    SaveNotice::start();
     Singleton<ShaderManager>::GetInstance();
     CurlManager::sharedManager()->Start();
     Singleton<HttpServerManager>::GetInstance()->init();

@@ -2,6 +2,8 @@
 // the busy overlay, the alert boxes and the player's record in memory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "GameRun.h"
 #include "TempDir.h"
 
@@ -73,6 +75,30 @@ TEST(StateJson, ThePlayerIsTheWholeRecordTheScreensChange) {
     EXPECT_EQ(player["tili"].asInt(), 10);
     EXPECT_EQ(player["chuzhanKeng"].asInt(), 1);
     EXPECT_EQ(player["heroOwned"][0].asInt(), 1);
+}
+
+// A folder where "user.xml" is a directory refuses every save of the player: each failure is
+// reported, and the hall tells the player once in a box of ours.
+TEST(StateJson, FailedSavesAreListedAndThePlayerIsToldOnce) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("data/user.xml"));
+    const GameRun run = runProgram(dir, "--frames 300");
+    ASSERT_EQ(run.code, 0) << run.errors;
+    const Json::Value& failures = run.state["saveErrors"];
+    ASSERT_GE(failures.size(), 1u) << run.state.toStyledString();
+    for (const Json::Value& failure : failures) {
+        EXPECT_EQ(failure["file"].asString(), "user.xml");
+        EXPECT_EQ(failure["error"].asString(), "Is a directory");
+        EXPECT_TRUE(failure["frame"].isIntegral());
+    }
+    EXPECT_EQ(run.state["scene"].asInt(), 5);
+    ASSERT_EQ(run.state["alerts"].size(), 1u) << run.state["alerts"].toStyledString();
+    EXPECT_EQ(run.state["alerts"][0]["text"].asString(), "存档失败，刚才的进度没有保存，请检查存储空间");
+
+    std::filesystem::remove(dir.file("data/user.xml"));
+    const GameRun again = runProgram(dir, "--frames 100");
+    EXPECT_EQ(again.state["saveErrors"].size(), 0u) << again.state["saveErrors"].toStyledString();
+    EXPECT_EQ(again.state["alerts"].size(), 0u);
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ public:
     DataManager();
     ~DataManager() override;
 
-    // Start-up: loads a valid save into UserInfo, or keeps the old files as ".bak" and starts a
-    // new player; reads or creates the name and rank files. Needs the configuration loaded.
+    // Start-up: loads a valid save into UserInfo, or keeps the old files as numbered backups
+    // (".bak.1" the newest) and starts a new player; reads or creates the name and rank files.
+    // Needs the configuration loaded.
     // May run again (tests), starting from a fresh record.
     bool init();
     // The new player's values, written with a full save.

@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -173,9 +175,18 @@ bool SaveFileSet::decipherCopy(std::string& plainBytes) const {
     return true;
 }
 
+// The three chains move together, so ".bak.N" of each file comes from the same reset even when
+// one of them had no file to keep.
 void SaveFileSet::keepBackup() {
-    for (const std::string& path : {m_plain, m_copy, sidecarPath()}) {
-        if (isPlainFile(path)) moveFile(path, path + ".bak");
+    const std::string paths[] = {m_plain, m_copy, sidecarPath()};
+    if (std::none_of(std::begin(paths), std::end(paths), isPlainFile)) return;
+    for (const std::string& path : paths) {
+        std::remove(backupPath(path, kBackups).c_str());
+        for (int n = kBackups - 1; n >= 1; --n)
+            if (exists(backupPath(path, n))) moveFile(backupPath(path, n), backupPath(path, n + 1));
+        if (isPlainFile(path)) moveFile(path, backupPath(path, 1));
     }
     syncDirectoryOf(m_plain);
 }
+
+std::string SaveFileSet::backupPath(const std::string& path, int n) { return path + ".bak." + std::to_string(n); }

@@ -28,8 +28,12 @@ public:
     State check() const;
     // The plain bytes recovered from the copy; false when it cannot be read.
     bool decipherCopy(std::string& plainBytes) const;
-    // Moves the existing files aside as ".bak", replacing older backups.
+    // Moves the existing files aside as ".bak.1", after moving each older backup up one number;
+    // the oldest beyond ".bak.5" is dropped.
     void keepBackup();
+    static constexpr int kBackups = 5;
+    // path + ".bak." + n.
+    static std::string backupPath(const std::string& path, int n);
 
     static bool readWhole(const std::string& path, std::string& bytes);
     // True when nothing is at the path or it is a plain file (a save may replace it).

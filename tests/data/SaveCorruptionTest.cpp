@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "DataManager.h"
+#include "SaveFileSet.h"
 #include "UserInfo.h"
 
 namespace fs = std::filesystem;
@@ -15,7 +16,7 @@ using testsupport::writeFile;
 enum class Damage { Missing, Truncated, BitFlipped, Emptied, Directory, Tampered };
 enum class Outcome {
     Loaded,      // the saved record, the set valid again
-    Reset,       // a new player; the old files kept as .bak
+    Reset,       // a new player; the old files kept as .bak.1
     Unchecked,   // the record read from the plain file, nothing reset or overwritten
 };
 
@@ -93,7 +94,7 @@ TEST_F(SaveCorruption, EachFileEachDamage) {
         SCOPED_TRACE(what);
         for (const char* name : kSaveFiles) {
             fs::remove_all(dir.file(name));
-            fs::remove_all(dir.file(name) + ".bak");
+            for (int n = 1; n <= SaveFileSet::kBackups; ++n) fs::remove_all(SaveFileSet::backupPath(dir.file(name), n));
             writeFile(dir.file(name), before[name]);
         }
         damage(row.file, row.damage);
@@ -119,8 +120,8 @@ TEST_F(SaveCorruption, EachFileEachDamage) {
                 EXPECT_TRUE(user.pets.empty());
                 for (const char* name : kSaveFiles) {
                     const bool existed = !(name == std::string(row.file) && row.damage == Damage::Missing);
-                    EXPECT_EQ(fs::exists(dir.file(name) + ".bak"), existed) << name;
-                    EXPECT_TRUE(readFile(dir.file(name) + ".bak") == damaged[name]) << name << " kept as .bak";
+                    EXPECT_EQ(fs::exists(dir.file(name) + ".bak.1"), existed) << name;
+                    EXPECT_TRUE(readFile(dir.file(name) + ".bak.1") == damaged[name]) << name << " kept as .bak.1";
                 }
                 break;
             case Outcome::Unchecked:
@@ -171,6 +172,25 @@ TEST_F(SaveCorruption, OutOfRangeValuesAreClampedInMemoryOnly) {
     EXPECT_EQ(user.currentHero, 0);
     EXPECT_EQ(user.atkLevel[2], 0);
     EXPECT_EQ(readFile(dir.file("user.xml")), bytes) << "the file is not rewritten";
+}
+
+// Each reset keeps its own files: ".bak.1" the newest, up to ".bak.5", for the plain file, its
+// copy and the sidecar alike; a sixth reset drops the oldest.
+TEST_F(SaveCorruption, ResetsKeepNumberedBackupsNewestFirstUpToFive) {
+    for (int reset = 1; reset <= 6; ++reset) {
+        for (const char* name : kSaveFiles) writeFile(dir.file(name), before[name]);
+        writeFile(dir.file("user.xml.crypto.md5"), "reset " + std::to_string(reset));
+        start();
+        ASSERT_EQ(UserInfo::GetInstance()->newerPending, 1) << "reset " << reset;
+    }
+    for (int n = 1; n <= SaveFileSet::kBackups; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(readFile(SaveFileSet::backupPath(dir.file("user.xml.crypto.md5"), n)),
+                  "reset " + std::to_string(7 - n));
+        EXPECT_TRUE(readFile(SaveFileSet::backupPath(dir.file("user.xml"), n)) == before["user.xml"]);
+        EXPECT_TRUE(readFile(SaveFileSet::backupPath(dir.file("user.xml.crypto"), n)) == before["user.xml.crypto"]);
+    }
+    for (const char* name : kSaveFiles) EXPECT_FALSE(fs::exists(SaveFileSet::backupPath(dir.file(name), 6))) << name;
 }
 
 }  // namespace

@@ -109,7 +109,13 @@ int Host::run() {
 
     // A failed line cut the run short: its frames and screenshots are not the ones asked for.
     int code = scriptFailed ? 2 : 0;
-    if (!scriptFailed &&
+    engine::Application* app = engine::Application::getInstance();
+    const bool launchFailed = app && app->launchFailed();
+    if (launchFailed) {
+        engine::logWarning("game", "the start-up stopped on its error box; exit code 3");
+        code = 3;
+    }
+    if (!scriptFailed && !launchFailed &&
         (screenshotsFailed_ || screenshotsTaken_ < static_cast<int>(options_.screenshots.size()))) {
         engine::logWarning("game", "not every screenshot was written (they need --headless and a frame that ran)");
         code = 1;

@@ -22,7 +22,8 @@ public:
     Host(const HostOptions& options, InputScript script, GameLibrary library);
 
     // The exit code: 0 after a normal run, 1 when the run could not start or finish, 2 when a
-    // script line failed (a node to tap was not shown).
+    // script line failed (a node to tap was not shown), 3 when the game's start-up stopped on
+    // its error box (its frames still run, on no scene).
     int run();
 
     void touch(engine::TouchDispatcher::Phase phase, const engine::Vec2& point) override;

@@ -14,6 +14,9 @@ Application::~Application() {
 
 Application* Application::getInstance() { return current; }
 
-bool Application::run() { return applicationDidFinishLaunching(); }
+bool Application::run() {
+    launchFailed_ = !applicationDidFinishLaunching();
+    return !launchFailed_;
+}
 
 }  // namespace engine

@@ -21,6 +21,11 @@ public:
 
     // Runs the launch handler; true when it succeeded.
     bool run();
+    // True once run() has answered false: the program stopped at its start-up.
+    bool launchFailed() const { return launchFailed_; }
+
+private:
+    bool launchFailed_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "GameRun.h"
 #include "TempDir.h"
@@ -55,6 +56,23 @@ TEST(GameStart, TheBarFillsFromTheLeftWhileTheSheetsLoad) {
     const int barRow = 800 - 254;  // the bar's centre line, counted from the top
     EXPECT_FALSE(backdropShows(100, barRow)) << "the left half of the bar shows";
     EXPECT_TRUE(backdropShows(370, barRow)) << "the right half is still empty";
+}
+
+// A pack whose resource list names a sheet that is not there: the error box's line on stderr,
+// the frames asked for on no scene, exit code 3.
+TEST(GameStart, AStartUpStoppedOnItsErrorBoxExitsWithThree) {
+    TempDir dir;
+    const std::filesystem::path pack = GAME_BINARY_DIR "/assets/pack";
+    std::filesystem::create_directories(dir.file("pack"));
+    for (const auto& entry : std::filesystem::directory_iterator(pack))
+        std::filesystem::create_symlink(entry.path(), dir.file("pack/" + entry.path().filename().string()));
+    std::filesystem::remove(dir.file("pack/Image_android.plist"));
+    testsupport::writeFile(dir.file("pack/Image_android.plist"),
+                           "<plist version=\"1.0\"><dict><key>LoadingPlist</key><string>nowhere.plist</string></dict></plist>");
+    const GameRun run = runProgram(dir, "--frames 20 --assets " + dir.file("pack"));
+    EXPECT_EQ(run.code, 3) << run.errors;
+    EXPECT_NE(run.errors.find("错误: 资源管理器启动失败"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.state["scenes"].size(), 0u);
 }
 
 }  // namespace

@@ -97,6 +97,11 @@ bool parseOptions(int argc, const char* const* argv, HostOptions& options, std::
             return false;
         }
     }
+    // Only the offscreen view can read frames back.
+    if (!options.screenshots.empty() && !options.headless) {
+        error = "--screenshot needs --headless";
+        return false;
+    }
     return true;
 }
 

@@ -76,12 +76,13 @@ const ScriptVerb* findVerb(const std::string& name) {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // The words of a line; a word that starts with a double quote runs to the closing quote, with
-// \" and \\ inside it standing for a quote and a backslash.
+// \" and \\ inside it standing for a quote and a backslash. An unquoted word that starts with
+// '#' begins a comment, which runs to the end of the line.
 bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
     size_t i = 0;
     while (true) {
         while (i < line.size() && isBlank(line[i])) ++i;
-        if (i == line.size()) return true;
+        if (i == line.size() || line[i] == '#') return true;
         std::string word;
         if (line[i] != '"') {
             while (i < line.size() && !isBlank(line[i])) word += line[i++];

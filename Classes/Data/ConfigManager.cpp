@@ -130,14 +130,12 @@ bool ConfigManager::load(engine::Dictionary* mapcfg, engine::Dictionary* baoBaoC
             if (!entry || !parseInt(text(entry, "md"), parsed.md) || !word) {
                 return fail(at + " missing or lacks \"md\" or \"word\"");
             }
-            std::vector<std::string> parts;
-            StringUtility::splitK(award, '|', parts);
-            if (std::count(award.begin(), award.end(), '|') != 1 || parts.size() != 2 ||
-                !parseInt(parts[1].c_str(), parsed.awardValue)) {
-                return fail(at + ": \"award\" is not kind|number");
-            }
+            // The shape is checked; the number reads as atoi does ("7abc" is 7, "x" is 0).
+            if (std::count(award.begin(), award.end(), '|') != 1) return fail(at + ": \"award\" is not kind|number");
+            const size_t bar = award.find('|');
             parsed.word = word;
-            parsed.awardKind = parts[0] == "g" ? 0 : 1;
+            parsed.awardKind = award.compare(0, bar, "g") == 0 ? 0 : 1;
+            parsed.awardValue = std::atoi(award.c_str() + bar + 1);
             lists[list].push_back(std::move(parsed));
         }
     }

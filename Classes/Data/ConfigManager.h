@@ -77,6 +77,9 @@ public:
     HonnorCfg getHonnorCfg(int list, int i) const;
 
     static float getBossCZTime(int map) { return static_cast<float>(1500 * map + 9500) / 1000.0f; }
+    // A boss's health and attack by its number; offered to the scripts' side, unused in battle.
+    static int getBossHp(int n) { return 1000 * n; }
+    static int getBossAtk(int n) { return 300 * n - 300; }
     static int getBossLittleBBNum(int map);
 
 private:

@@ -359,9 +359,12 @@ void DataManager::claimHonor(int list, int i) {
     user.BB_addBaobao(award);
 }
 
-std::string DataManager::getAllData() const {
+// The upload is the save as its file holds it: the document is written first and read back, so
+// that what the server keeps is byte for byte what a later start would load.
+std::string DataManager::getAllData() {
     if (!m_userDoc || !m_userDoc->hasDocument()) return "";
-    const std::string bytes = m_userDoc->getXmlBuf();
+    std::string bytes;
+    if (!m_userDoc->flush() || !SaveFileSet::readWhole(m_userDoc->getFilePath(), bytes)) bytes = m_userDoc->getXmlBuf();
     return ZBase64().Encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 

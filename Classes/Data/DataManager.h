@@ -43,8 +43,9 @@ public:
     // Claims entry i of honor list 2 (its award a pet) or 3 (coins): the claimed flag and the
     // award go into one save, so neither is ever kept without the other.
     void claimHonor(int list, int i);
-    // The plain player file as Base64, for the upload; nothing is written.
-    std::string getAllData() const;
+    // The plain player file as Base64, for the upload: the document is saved, then its file
+    // read back (the document's own bytes when that fails).
+    std::string getAllData();
     // Replaces the record with a player file sent as Base64 (the server's copy), keeping the
     // player's id, and saves it whole. False, with nothing changed, when the text does not
     // decode into a player file.

@@ -77,6 +77,11 @@ TEST(ConfigFormulas, HeroEnemyAndBossValues) {
     }
 
     EXPECT_FLOAT_EQ(ConfigManager::getBossCZTime(3), 14.0f);
+    const int bosses[][3] = {{1, 1000, 0}, {2, 2000, 300}, {7, 7000, 1800}, {0, 0, -300}};
+    for (const auto& b : bosses) {
+        EXPECT_EQ(ConfigManager::getBossHp(b[0]), b[1]) << "boss " << b[0];
+        EXPECT_EQ(ConfigManager::getBossAtk(b[0]), b[2]) << "boss " << b[0];
+    }
     const int minions[][2] = {{2, 20}, {3, 2}, {4, 4}, {5, 6}, {6, 8}, {7, 12}, {8, 14}, {9, 16}, {10, 18}, {11, 20}};
     for (const auto& m : minions) EXPECT_EQ(ConfigManager::getBossLittleBBNum(m[0]), m[1]) << "map " << m[0];
 }
@@ -112,6 +117,16 @@ TEST(ConfigTables, HonorEntries) {
     EXPECT_EQ(coins.awardKind, 0);
     EXPECT_EQ(coins.awardValue, 500);
     EXPECT_EQ(config->getHonnorCfg(1, 4).md, 0);  // outside the list: zeros, no fault
+
+    // Award numbers read as atoi reads them: the table's shape is checked, not its numbers.
+    const std::pair<const char*, int> awards[] = {{"x|7abc", 7}, {"g|", 0}, {"p|-12", -12}, {"g|x", 0}};
+    for (const auto& [award, value] : awards) {
+        testsupport::ConfigSpec spec = testsupport::smallConfig();
+        spec.honorLists[2][0].award = award;
+        ASSERT_TRUE(testsupport::loadConfig(spec)) << award;
+        EXPECT_EQ(config->getHonnorCfg(3, 1).awardValue, value) << award;
+    }
+    ASSERT_TRUE(testsupport::loadConfig(testsupport::smallConfig()));
     ASSERT_NE(config->getEnemyScCfg(), nullptr);
     EXPECT_EQ(config->getEnemyScCfg()->count(), 3u);
 }

@@ -225,13 +225,21 @@ TEST_F(SaveManager, RankListsRoundTripAndTheZoneListWaits) {
     EXPECT_EQ(ranks.zoneRank.size(), 3u);
 }
 
+// Also after a restart, when the loaded document would write an empty value in another form
+// than the file holds ("<user_face/>" against "<user_face></user_face>").
 TEST_F(SaveManager, UploadTextIsThePlainFileInBase64) {
     user.setMyCoin(42);
     data.achiveUserInfo();
-    const std::string text = data.getAllData();
-    int count = 0;
-    EXPECT_EQ(ZBase64().Decode(text.data(), text.size(), count), readFile(dir.file("user.xml")));
-    EXPECT_EQ(text.find('\n'), std::string::npos);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        user.face.clear();
+        const std::string text = data.getAllData();
+        int count = 0;
+        EXPECT_EQ(ZBase64().Decode(text.data(), text.size(), count), readFile(dir.file("user.xml")));
+        EXPECT_NE(readFile(dir.file("user.xml")).find("<user_coin>42<"), std::string::npos);
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+        start();
+    }
 }
 
 }  // namespace

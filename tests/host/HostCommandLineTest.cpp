@@ -50,6 +50,7 @@ TEST(HostOptions, RefusesMalformedCommandLinesWithOneLine) {
         {"--window"}, {"headless"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "5x"},
         {"--frames", ""}, {"--seed", "1.5"}, {"--seed", "99999999999999999999999"}, {"--state", ""},
         {"--screenshot", "out.png"}, {"--screenshot", "-1:out.png"}, {"--screenshot", "5:"}, {"--screenshot", ":x.png"},
+        {"--screenshot", "5:out.png"},  // a window cannot be read back: it needs --headless
         {"--server", ""}, {"--server", "ftp://x/"}, {"--server", "127.0.0.1:80"}, {"--server", "http://"},
         // Scenes the game has but cannot start in, ids of no scene, and no number at all.
         {"--start-scene", "1"}, {"--start-scene", "2"}, {"--start-scene", "4"}, {"--start-scene", "10"},
@@ -93,7 +94,7 @@ struct Recording : HostControl {
 TEST(InputScript, RunsEachFramesEventsInFileOrderBeforeThatFrame) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("# a comment\n  # an indented one\n\n3 back\n0 down 10 20\n3 tap 1.5 2\n  1 move 30 40 \n2 up 30 40\n"
+    ASSERT_TRUE(script.parse("# a comment\n  # an indented one\n\n3 back # and a trailing one\n0 down 10 20\n3 tap 1.5 2\t#tight\n  1 move 30 40 \n2 up 30 40\n"
                              "4 background\n4 foreground\n5 glreset\n5 pay ok\n5 pay cancel\n"
                              "6 char 49\n6 char 20320\n6 char 55296\n6 char 1.5\n6 key backspace\n6 key return\n",
                              "s.txt", error))

@@ -63,7 +63,8 @@ private:
         for (const auto& child : enemies->getChildren()) {
             if (!dynamic_cast<StoneObj*>(child.get())) continue;
             for (int lane = 0; lane < kLanes; ++lane)
-                if (std::fabs(child->getPositionX() + 37.5f - enemies->getX(lane + 1)) < 75) threat[lane] += kStoneThreat;
+                if (std::fabs(child->getPositionX() + 37.5f - enemies->getX(lane + 1)) < 75)
+                    threat[lane] += kStoneThreat;
         }
         // Boss shots weigh as enemies of the shot's attack; a leaving boss as a stone under its body.
         for (engine::Ref* object : *battle_data::getInstance()->bossBulletList) {
@@ -77,8 +78,7 @@ private:
             for (int lane = 0; lane < kLanes; ++lane) {
                 const float x = enemies->getX(lane + 1);
                 // The hero's box runs 57 right of its lane's x; ten points to spare either side.
-                if (x + 67 > boss->getPositionX() && x < boss->getPositionX() + 167.5f)
-                    threat[lane] += kStoneThreat;
+                if (x + 67 > boss->getPositionX() && x < boss->getPositionX() + 167.5f) threat[lane] += kStoneThreat;
             }
         }
         int best = 0;

@@ -53,28 +53,28 @@ void setUpDirector() {
 }
 
 GameLibrary demoLibrary() {
-    return GameLibrary{
-        [] {
-            StateReport::shared().add("scene", [] { return Json::Value("demo"); });
-            StateReport::shared().add("app", [] {
-                Json::Value app(Json::objectValue);
-                app["backgrounds"] = counters.backgrounds;
-                app["foregrounds"] = counters.foregrounds;
-                app["glResets"] = counters.glResets;
-                return app;
-            });
-        },
-        [](int width, int height) {
-            if (Director::getInstance()->getOpenGLView()) {
-                ++counters.glResets;  // a new context: the engine's programs and textures again
-                reloadRenderObjects();
-                return;
-            }
-            GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-            static std::unique_ptr<DemoApp> app(new DemoApp());
-            Application::getInstance()->run();
-        },
-        nullptr};  // the demo talks to no server
+    return GameLibrary{[] {
+                           StateReport::shared().add("scene", [] { return Json::Value("demo"); });
+                           StateReport::shared().add("app", [] {
+                               Json::Value app(Json::objectValue);
+                               app["backgrounds"] = counters.backgrounds;
+                               app["foregrounds"] = counters.foregrounds;
+                               app["glResets"] = counters.glResets;
+                               return app;
+                           });
+                       },
+                       [](int width, int height) {
+                           if (Director::getInstance()->getOpenGLView()) {
+                               ++counters.glResets;  // a new context: the engine's programs and textures again
+                               reloadRenderObjects();
+                               return;
+                           }
+                           GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width),
+                                                                    static_cast<float>(height));
+                           static std::unique_ptr<DemoApp> app(new DemoApp());
+                           Application::getInstance()->run();
+                       },
+                       nullptr};  // the demo talks to no server
 }
 
 }  // namespace host

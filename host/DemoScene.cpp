@@ -36,17 +36,17 @@ bool DemoLayer::init() {
     setTouchEnabled(true);
     setKeypadEnabled(true);
 
-    StateReport::shared().add("demo", [marker = RefPtr<Node>(marker_), spinner = RefPtr<Node>(spinner_),
-                                       counts = counts_] {
-        Json::Value demo(Json::objectValue);
-        demo["marker"] = Json::Value(Json::arrayValue);
-        demo["marker"].append(marker->getPositionX() + kMarker / 2);
-        demo["marker"].append(marker->getPositionY() + kMarker / 2);
-        demo["touches"] = counts->touches;
-        demo["ticks"] = counts->ticks;
-        demo["spin"] = spinner->getRotation();
-        return demo;
-    });
+    StateReport::shared().add("demo",
+                              [marker = RefPtr<Node>(marker_), spinner = RefPtr<Node>(spinner_), counts = counts_] {
+                                  Json::Value demo(Json::objectValue);
+                                  demo["marker"] = Json::Value(Json::arrayValue);
+                                  demo["marker"].append(marker->getPositionX() + kMarker / 2);
+                                  demo["marker"].append(marker->getPositionY() + kMarker / 2);
+                                  demo["touches"] = counts->touches;
+                                  demo["ticks"] = counts->ticks;
+                                  demo["spin"] = spinner->getRotation();
+                                  return demo;
+                              });
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/sprite/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/sprite/LayerColor.h"
 
 namespace host {
 

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-
 #include "JniHelper.h"
 #include "JvmSanitizerDefaults.h"
 #include "engine/base/Log.h"
@@ -38,8 +37,8 @@ bool DesktopJava::start(const std::string& classPath, std::string& error) {
     std::string classPathOption = "-Djava.class.path=" + classPath;
     // The Java side is a few small classes called now and then: the JVM starts with the shared
     // class archive, a small serial heap, the first compiler tier only and no performance file.
-    const char* const tuning[] = {"-Xrs", "-Xshare:auto", "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC",
-                                  "-Xms8m", "-Xmx64m", "-XX:-UsePerfData"};
+    const char* const tuning[] = {"-Xrs",   "-Xshare:auto", "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC",
+                                  "-Xms8m", "-Xmx64m",      "-XX:-UsePerfData"};
     std::vector<JavaVMOption> options{{const_cast<char*>(classPathOption.c_str()), nullptr}};
     for (const char* option : tuning) options.push_back({const_cast<char*>(option), nullptr});
     JavaVMInitArgs args{};
@@ -58,8 +57,7 @@ bool DesktopJava::start(const std::string& classPath, std::string& error) {
 
 std::optional<std::string> DesktopJava::pendingPayment() const {
     std::string itemId;
-    if (!vm_ || !callStaticStringMethod(kDeviceUnits, "pendingPayment", itemId) || itemId.empty())
-        return std::nullopt;
+    if (!vm_ || !callStaticStringMethod(kDeviceUnits, "pendingPayment", itemId) || itemId.empty()) return std::nullopt;
     return itemId;
 }
 

@@ -39,19 +39,19 @@ public:
 }  // namespace
 
 GameLibrary galleryLibrary() {
-    return GameLibrary{
-        [] { StateReport::shared().add("scene", [] { return Json::Value("gallery"); }); },
-        [](int width, int height) {
-            if (Director::getInstance()->getOpenGLView()) {
-                reloadRenderObjects();  // a new context: the programs and textures again
-                NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
-                return;
-            }
-            GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-            static std::unique_ptr<GalleryApp> app(new GalleryApp());
-            Application::getInstance()->run();
-        },
-        nullptr};  // the gallery talks to no server
+    return GameLibrary{[] { StateReport::shared().add("scene", [] { return Json::Value("gallery"); }); },
+                       [](int width, int height) {
+                           if (Director::getInstance()->getOpenGLView()) {
+                               reloadRenderObjects();  // a new context: the programs and textures again
+                               NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
+                               return;
+                           }
+                           GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width),
+                                                                    static_cast<float>(height));
+                           static std::unique_ptr<GalleryApp> app(new GalleryApp());
+                           Application::getInstance()->run();
+                       },
+                       nullptr};  // the gallery talks to no server
 }
 
 }  // namespace host

@@ -187,27 +187,26 @@ bool Host::pumpWindowEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT:
-                return false;
+            case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
-                view_->handleFrameTouch(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Began : Phase::Ended, kMouseTouch,
-                                        window_->windowToFrame(static_cast<float>(event.button.x),
-                                                               static_cast<float>(event.button.y)));
+                view_->handleFrameTouch(
+                    event.type == SDL_MOUSEBUTTONDOWN ? Phase::Began : Phase::Ended, kMouseTouch,
+                    window_->windowToFrame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
                 break;
             case SDL_MOUSEMOTION:
                 if (!(event.motion.state & SDL_BUTTON_LMASK) || event.motion.which == SDL_TOUCH_MOUSEID) break;
-                view_->handleFrameTouch(Phase::Moved, kMouseTouch,
-                                        window_->windowToFrame(static_cast<float>(event.motion.x),
-                                                               static_cast<float>(event.motion.y)));
+                view_->handleFrameTouch(
+                    Phase::Moved, kMouseTouch,
+                    window_->windowToFrame(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const Phase phase = event.type == SDL_FINGERDOWN   ? Phase::Began
-                                    : event.type == SDL_FINGERUP   ? Phase::Ended
-                                                                   : Phase::Moved;
+                const Phase phase = event.type == SDL_FINGERDOWN ? Phase::Began
+                                    : event.type == SDL_FINGERUP ? Phase::Ended
+                                                                 : Phase::Moved;
                 const Size size = view_->getFrameSize();
                 // Finger ids after the mouse's, so the two never share a touch.
                 view_->handleFrameTouch(phase, kMouseTouch + 1 + static_cast<int>(event.tfinger.fingerId & 0xffff),
@@ -221,22 +220,15 @@ bool Host::pumpWindowEvents() {
                 if (event.key.keysym.sym == SDLK_BACKSPACE) deleteBackward();
                 if (event.key.keysym.sym == SDLK_F5 && !event.key.repeat) glReset();  // debug: lose the context
                 break;
-            case SDL_TEXTINPUT:
-                typeText(event.text.text);
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                background();
-                break;
-            case SDL_APP_WILLENTERFOREGROUND:
-                foreground();
-                break;
+            case SDL_TEXTINPUT: typeText(event.text.text); break;
+            case SDL_APP_WILLENTERBACKGROUND: background(); break;
+            case SDL_APP_WILLENTERFOREGROUND: foreground(); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) background();
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) foreground();
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_->updateFrameSize();
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     return true;

@@ -21,8 +21,8 @@ struct HostOptions {
         std::string file;
     };
     std::vector<Screenshot> screenshots;  // frames saved as PNG files (headless)
-    std::string server;          // the game server's base URL, ending with a slash
-    bool noJava = false;         // run without a JVM: the library's Java calls find nothing
+    std::string server;                   // the game server's base URL, ending with a slash
+    bool noJava = false;                  // run without a JVM: the library's Java calls find nothing
 };
 
 // One option: its name, the name of its value (nullptr for a switch), and how it sets the

@@ -167,7 +167,8 @@ std::string eventText(const ScriptEvent& event) {
         word << ' ' << number;
         text += word.str();
     }
-    if (event.verb->named) text += " " + event.args.name + (event.args.nth > 1 ? " " + std::to_string(event.args.nth) : "");
+    if (event.verb->named)
+        text += " " + event.args.name + (event.args.nth > 1 ? " " + std::to_string(event.args.nth) : "");
     return text;
 }
 

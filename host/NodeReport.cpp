@@ -48,7 +48,8 @@ Json::Value visibleNodes(engine::Node* root) {
 void addNodeReport() {
     StateReport& report = StateReport::shared();
     report.add("nodes", [] { return visibleNodes(engine::Director::getInstance()->getRunningScene()); });
-    report.add("touch", [] { return Json::Value(engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents()); });
+    report.add("touch",
+               [] { return Json::Value(engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents()); });
 }
 
 }  // namespace host

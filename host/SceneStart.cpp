@@ -11,7 +11,7 @@ namespace host {
 
 namespace {
 
-constexpr SceneID kStartScenes[] = {kSceneBattle, kSceneHall,  kScenePet,    kSceneShop,
+constexpr SceneID kStartScenes[] = {kSceneBattle,   kSceneHall, kScenePet,    kSceneShop,
                                     kSceneUserinfo, kSceneChar, kSceneHonnor, kSceneReadybattle};
 
 class SceneStart : public engine::Ref {

@@ -22,20 +22,20 @@ int fail(int code, const std::string& message) {
 }
 
 int usage() {
-    return fail(kBadUsageOrIo,
-                "usage: gamecrypt encrypt|decrypt --key config|save IN OUT | sidecar write|check FILE");
+    return fail(kBadUsageOrIo, "usage: gamecrypt encrypt|decrypt --key config|save IN OUT | sidecar write|check FILE");
 }
 
-int cipherFile(bool encrypt, const std::string& keyName, const std::string& in,
-               const std::string& out) {
+int cipherFile(bool encrypt, const std::string& keyName, const std::string& in, const std::string& out) {
     const char* key = keyName == "config" ? CryptoKey : keyName == "save" ? SaveCryptoKey : nullptr;
     if (!key) return usage();
     bool read = false;
     std::string bytes = engine::FileUtils::getInstance()->getFileData(in, &read);
     if (!read) return fail(kBadUsageOrIo, "cannot read " + in);
     AES aes(key);
-    if (encrypt) aes.Cipher(bytes.data(), bytes.size());
-    else aes.InvCipher(bytes.data(), bytes.size());
+    if (encrypt)
+        aes.Cipher(bytes.data(), bytes.size());
+    else
+        aes.InvCipher(bytes.data(), bytes.size());
     if (!FileOperation::writeFileAtomic(out, bytes.data(), bytes.size()))
         return fail(kBadUsageOrIo, "cannot write " + out);
     return kOk;
@@ -52,8 +52,7 @@ int sidecar(const std::string& action, const std::string& file) {
     if (action == "check") {
         switch (FileOperation::md5_checkFile(file)) {
             case FileOperation::kSidecarOk: return kOk;
-            case FileOperation::kSidecarMismatch:
-                return fail(kCheckFailed, file + ": sidecar does not match");
+            case FileOperation::kSidecarMismatch: return fail(kCheckFailed, file + ": sidecar does not match");
             case FileOperation::kFileUnreadable: return fail(kBadUsageOrIo, "cannot read " + file);
             default: return fail(kBadUsageOrIo, "cannot read " + file + ".md5");
         }

@@ -7,7 +7,7 @@ namespace BattleCfg {
 
 inline int back_ground_speed = 5;
 inline int back_ground_speed_recover = 5;
-inline float BULLET_SPEED = 0.04f;  // the main gun's interval in seconds
+inline float BULLET_SPEED = 0.04f;   // the main gun's interval in seconds
 constexpr int ENEMY_MEMBER_MAX = 5;  // enemies per wave, and lanes
 inline int ENEMY_SPEED = 7;          // fall speed of the enemies born now
 

@@ -21,7 +21,8 @@ void registerBattleScene() {
     setSceneCreator(kSceneCheck, []() -> engine::Scene* { return CheckScene::create(); });
     FrameDataHost::HudSteps steps;
     steps.openHonorAward = [](int list, int entry) {
-        if (BattleScene* battle = SceneManager::getBattleScene()) battle->uiLayer()->createHonnorCompleteLayer(list, entry);
+        if (BattleScene* battle = SceneManager::getBattleScene())
+            battle->uiLayer()->createHonnorCompleteLayer(list, entry);
     };
     steps.finishRunToResult = [] {
         if (BattleScene* battle = SceneManager::getBattleScene()) battle->uiLayer()->goHomeFin();

@@ -37,8 +37,9 @@ void BossBulletObj::Fly(int pattern) {
         // Without a hero the shot falls straight off the screen.
         const int hx = hero ? static_cast<int>(hero->getPositionX()) : c;
         const int hy = hero ? static_cast<int>(hero->getPositionY()) : sy;
-        const engine::Vec2 target = hx != c ? engine::Vec2(static_cast<float>(2 * hx - c), static_cast<float>(2 * hy - sy))
-                                            : engine::Vec2(static_cast<float>(c), static_cast<float>(-hy));
+        const engine::Vec2 target = hx != c
+                                        ? engine::Vec2(static_cast<float>(2 * hx - c), static_cast<float>(2 * hy - sy))
+                                        : engine::Vec2(static_cast<float>(c), static_cast<float>(-hy));
         runAction(engine::MoveTo::create(seconds, target));
         return;
     }

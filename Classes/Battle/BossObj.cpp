@@ -87,7 +87,8 @@ void BossObj::CreateBoss(int forMap) {
 
 void BossObj::fly() {
     const float x = static_cast<float>(SCREEN_WIDTH / 2) - kChildX;
-    runAction(engine::EaseElasticOut::create(engine::MoveTo::create(0.5f, {x, static_cast<float>(SCREEN_HIGH - 124.95)})));
+    runAction(
+        engine::EaseElasticOut::create(engine::MoveTo::create(0.5f, {x, static_cast<float>(SCREEN_HIGH - 124.95)})));
 }
 
 void BossObj::fly2() {

@@ -33,9 +33,7 @@ bool countTick(bool on, int& counter, int period) {
 }
 
 // Moves a node down in double precision, stored as a float.
-void fall(engine::Node* node, double pixels) {
-    node->setPositionY(static_cast<float>(node->getPositionY() - pixels));
-}
+void fall(engine::Node* node, double pixels) { node->setPositionY(static_cast<float>(node->getPositionY() - pixels)); }
 
 }  // namespace
 

@@ -97,7 +97,9 @@ void EnemyLayer::releaseMinions() {
     const int n = boss->minions;
     const WaveInputs now = WaveGenerator::currentInputs();
     const int innerKind =
-        WaveGenerator::needTypeAt(ConfigManager::GetInstance()->getEnemyScCfg(), now.mapStart + now.mapDistance).needType - 1;
+        WaveGenerator::needTypeAt(ConfigManager::GetInstance()->getEnemyScCfg(), now.mapStart + now.mapDistance)
+            .needType -
+        1;
     for (int k = 1; k <= n; ++k) {
         EnemyObj* minion = enemyPool.dequeueResuableObjectWithIdentifier(kEnemyPool);
         if (!minion) minion = EnemyObj::create();
@@ -139,8 +141,7 @@ void EnemyLayer::removeBoss(BossObj* gone) {
     unschedule(schedule_selector(EnemyLayer::bossEnd));
     boss->removeFromParentAndCleanup(true);
     boss = nullptr;
-    if (BattleScene* scene = SceneManager::getBattleScene())
-        scene->uiLayer()->setRec(!scene->touchLayer()->isDead());
+    if (BattleScene* scene = SceneManager::getBattleScene()) scene->uiLayer()->setRec(!scene->touchLayer()->isDead());
 }
 
 void EnemyLayer::removeBossBullet(BossBulletObj* shot) {

@@ -45,8 +45,8 @@ void StoneObj::CreateStoneStep2(engine::Node*, void*) {
     m_alert->setVisible(false);
     m_stone->setVisible(true);
     m_stone->stopAllActions();
-    m_stone->runAnimationByName("stone_sp1", false, false, true, false, -1, nullptr, nullptr, nullptr, nullptr,
-                                nullptr, nullptr);
+    m_stone->runAnimationByName("stone_sp1", false, false, true, false, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr);
 }
 
 void StoneObj::startFly() {

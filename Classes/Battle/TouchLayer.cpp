@@ -50,8 +50,8 @@ bool TouchLayer::init() {
     bulletList = data->bulletList;
     enemyList = data->enemyList;
     stoneList = data->stoneList;
-    for (engine::Array* list : {data->bulletList, data->enemyList, data->propList, data->scoreList,
-                                data->stoneList, data->bossBulletList})
+    for (engine::Array* list :
+         {data->bulletList, data->enemyList, data->propList, data->scoreList, data->stoneList, data->bossBulletList})
         list->removeAllObjects();
     BattleCfg::clearPowerUps();
     scheduleOnce(schedule_selector(TouchLayer::initM), 0.05f);
@@ -130,8 +130,8 @@ void TouchLayer::fling(TowerObj* hero, double dx, double dt) {
         if (flingAction) hero->stopAction(flingAction.get());
         const float target = std::fmin(std::fmax(static_cast<float>(hero->getPositionX() + v * 0.1), 0.0f),
                                        static_cast<float>(SCREEN_WIDTH));
-        flingAction = hero->runAction(engine::EaseIn::create(
-            engine::MoveTo::create(0.35f, {target, hero->getPositionY()}), 0.35f));
+        flingAction = hero->runAction(
+            engine::EaseIn::create(engine::MoveTo::create(0.35f, {target, hero->getPositionY()}), 0.35f));
     }
 }
 

@@ -2,9 +2,9 @@
 #include "TouchLayer.h"
 
 #include "BattleCfg.h"
+#include "CollisionHelpers.h"
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
-#include "CollisionHelpers.h"
 #include "MyLayer.h"
 #include "PropLayer.h"
 #include "PropObj.h"
@@ -126,7 +126,8 @@ void TouchLayer::refresh_prop() {
         if (dead || !hero) continue;
         const engine::Rect reach = BattleCfg::MyStat_xiprop ? engine::Rect(0, 0, w, h / 2) : hero->boundingBox();
         if (!reach.intersectsRect(drop->boundingBox())) continue;
-        propLayer->ShowScore(drop->kind, static_cast<int>(hero->getPositionX()), static_cast<int>(hero->getPositionY()));
+        propLayer->ShowScore(drop->kind, static_cast<int>(hero->getPositionX()),
+                             static_cast<int>(hero->getPositionY()));
         QKSoundManager* sound = QKSoundManager::sharedManager();
         if (const int coins = PropObj::coinsOf(drop->kind)) {
             uiLayer->incCoin(coins);
@@ -184,9 +185,9 @@ void TouchLayer::disPropObj(PropObj* drop, bool noFly) {
     TowerObj* hero = myLayer ? myLayer->hero() : nullptr;
     if (BattleCfg::MyStat_xiprop && !noFly && hero) {
         drop->stopAllActions();
-        drop->runAction(engine::Sequence::create(
-            {engine::MoveTo::create(0.2f, hero->getPosition()),
-             engine::CallFuncN::create(this, callfuncN_selector(TouchLayer::disPropObj2))}));
+        drop->runAction(
+            engine::Sequence::create({engine::MoveTo::create(0.2f, hero->getPosition()),
+                                      engine::CallFuncN::create(this, callfuncN_selector(TouchLayer::disPropObj2))}));
         return;
     }
     propLayer->removeProp(drop);

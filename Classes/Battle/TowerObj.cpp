@@ -80,7 +80,9 @@ bool TowerObj::init() {
     return true;
 }
 
-void TowerObj::registerAvatar(int hero) { m_body->createAnimation(1, avatarName(hero), avatarName(hero), 13, 0, 0.05f); }
+void TowerObj::registerAvatar(int hero) {
+    m_body->createAnimation(1, avatarName(hero), avatarName(hero), 13, 0, 0.05f);
+}
 
 void TowerObj::createBB() {
     const int hero = battle_data::getInstance()->getChuzhanId();
@@ -151,7 +153,9 @@ void TowerObj::laserStart() {
         const char* frame;
         engine::Vec2 anchor;
     };
-    const Part parts[] = {{"laser_a.png", {0.5f, 0}}, {"laser_b.png", {0.5f, 0.3f}}, {"laser_c.png", {0.5f, 0.5f}},
+    const Part parts[] = {{"laser_a.png", {0.5f, 0}},
+                          {"laser_b.png", {0.5f, 0.3f}},
+                          {"laser_c.png", {0.5f, 0.5f}},
                           {"laser_d.png", {0.5f, 0.5f}}};
     for (int z = 1; z <= 4; ++z) {
         engine::Sprite* part = ArtKit::frame(parts[z - 1].frame);
@@ -172,9 +176,9 @@ void TowerObj::laserStart() {
         spark->setPosition(x, y);
         spark->setScale(0);
         const float scale = static_cast<float>(lrand48() % 51 + 50) / 100;
-        spark->runAction(engine::Sequence::create(
-            {engine::DelayTime::create((s + 1) * 0.08f), engine::ScaleTo::create(0, scale),
-             engine::MoveTo::create(1.5f, {x, static_cast<float>(SCREEN_HIGH * 1.3)})}));
+        spark->runAction(
+            engine::Sequence::create({engine::DelayTime::create((s + 1) * 0.08f), engine::ScaleTo::create(0, scale),
+                                      engine::MoveTo::create(1.5f, {x, static_cast<float>(SCREEN_HIGH * 1.3)})}));
     }
 }
 

@@ -12,8 +12,8 @@
 #include "battle_data.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/menu/Menu.h"
-#include "engine/sprite/Sprite.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/sprite/Sprite.h"
 
 namespace {
 

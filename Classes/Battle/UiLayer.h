@@ -8,7 +8,7 @@ class Menu;
 class MenuItem;
 class MenuItemSprite;
 class Sprite;
-}
+}  // namespace engine
 class FlickerProgressBar;
 
 // The battle's HUD: health bar, run coins, the distance readout with its pop-up every 1000 m,
@@ -148,7 +148,7 @@ private:
     engine::Menu* m_pauseMenu = nullptr;
     engine::Node* m_fuhuoBox = nullptr;
     engine::Node* m_newerHint = nullptr;  // held by this layer while shown
-    bool m_fuhuoOpen = false;  // false from the box's closing on
+    bool m_fuhuoOpen = false;             // false from the box's closing on
     int m_chosenHero = 0;
     engine::Node* m_honnorBox = nullptr;
 };

@@ -59,9 +59,7 @@ void UiLayer::createHonnorCompleteLayer(int list, int i) {
     shine->setScale(0.5f);
     place(box, shine, {0, -33.32f}, 2);
     SpAnim::runRotat(shine, 2.0f, 180, 0, true);
-    place(box,
-          list == kPetAwards ? ArtKit::frame(WXLogic::getBBSpName_2(cfg.awardValue))
-                             : ArtKit::image("shop_biggb"),
+    place(box, list == kPetAwards ? ArtKit::frame(WXLogic::getBBSpName_2(cfg.awardValue)) : ArtKit::image("shop_biggb"),
           {0, -33.32f}, 3);
 
     engine::MenuItem* claim = ArtKit::button(

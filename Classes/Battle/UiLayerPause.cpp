@@ -34,9 +34,9 @@ void UiLayer::createPauseLayer() {
     engine::Layer* layer = engine::Layer::create();
     addChild(layer, 15);
     m_pauseLayer = layer;
-    if (NSprite* shade = NSprite::Create9Sprite(ArtKit::file("roundRect"),
-                                                engine::Rect(0, 0, 60, 30),
-                                                engine::Size(static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HIGH)))) {
+    if (NSprite* shade =
+            NSprite::Create9Sprite(ArtKit::file("roundRect"), engine::Rect(0, 0, 60, 30),
+                                   engine::Size(static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HIGH)))) {
         shade->setPosition(engine::Vec2(w, h));
         layer->addChild(shade, 1);
     }

@@ -71,9 +71,9 @@ void UiLayer::refreshPropNum() {
 
 void UiLayer::flickLayerOn() {
     if (m_redFlash) return;
-    NSprite* red = NSprite::Create9Sprite(ArtKit::file("roundRectRed"),
-                                          engine::Rect(0, 0, 100, 100),
-                                          engine::Size(static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HIGH)));
+    NSprite* red =
+        NSprite::Create9Sprite(ArtKit::file("roundRectRed"), engine::Rect(0, 0, 100, 100),
+                               engine::Size(static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HIGH)));
     if (!red) return;
     red->setPosition(engine::Vec2(static_cast<float>(SCREEN_WIDTH / 2), static_cast<float>(SCREEN_HIGH / 2)));
     addChild(red, kRedFlashZ);

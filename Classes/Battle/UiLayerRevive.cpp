@@ -17,8 +17,8 @@
 #include "UserInfo.h"
 #include "Utility.h"
 #include "battle_data.h"
-#include "engine/base/Director.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Director.h"
 #include "engine/base/String.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/label/LabelAtlas.h"
@@ -84,7 +84,8 @@ void UiLayer::createFuhuoLayer() {
     }
     box->addChild(menu, 3);
 
-    PbLayer::createChuzhanList_fuhuo(box, {halfW() + 37.5f, halfH() - 8.33f}, this, callfuncO_selector(UiLayer::getBackT));
+    PbLayer::createChuzhanList_fuhuo(box, {halfW() + 37.5f, halfH() - 8.33f}, this,
+                                     callfuncO_selector(UiLayer::getBackT));
     PbLayer::chuzhanListSelected(1);
     m_chosenHero = user->currentHero;
     SpAnim::openWin(box);
@@ -107,8 +108,8 @@ void UiLayer::getBackT(engine::Ref* point) {
 
 void UiLayer::goToFuhuo(engine::Ref*) {
     if (!m_fuhuoOpen || !GemSpend::afford(kRevivePrice)) return;
-    if (!GemSpend::start(this, kRevivePrice, GemSpend::Timeout::Silent, [this] { completeFuhuo(); }, {},
-                         kReviveTimeoutSeconds))
+    if (!GemSpend::start(
+            this, kRevivePrice, GemSpend::Timeout::Silent, [this] { completeFuhuo(); }, {}, kReviveTimeoutSeconds))
         return;
     // The gems spent are saved at once: a run killed now must not give them back.
     DataManager::GetInstance()->achiveUserInfo();

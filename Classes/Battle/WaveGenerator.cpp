@@ -27,9 +27,8 @@ struct PaceBand {
     int speed;
 };
 // Above 800 m; the last band has no upper end.
-constexpr PaceBand kPace[] = {{1600, 7, 8},   {2400, 7, 9},   {4800, 6, 10},  {6000, 6, 11},
-                              {7500, 5, 12},  {9000, 5, 13},  {12500, 4, 14}, {15000, 3, 15},
-                              {20000, 2, 16}, {0x7fffffff, 1, 20}};
+constexpr PaceBand kPace[] = {{1600, 7, 8},  {2400, 7, 9},   {4800, 6, 10},  {6000, 6, 11},  {7500, 5, 12},
+                              {9000, 5, 13}, {12500, 4, 14}, {15000, 3, 15}, {20000, 2, 16}, {0x7fffffff, 1, 20}};
 
 NeedType rowNeed(const engine::Dictionary* row) {
     NeedType need;

@@ -24,10 +24,10 @@ public:
 
 // Everything a wave is drawn from besides the enemy table and lrand48.
 struct WaveInputs {
-    int map = 1;            // the record's recodeLevel
-    int mapDistance = 0;    // metres flown within the map
-    int mapStart = 0;       // start distance of the map
-    int runDistance = 0;    // metres flown in this run
+    int map = 1;          // the record's recodeLevel
+    int mapDistance = 0;  // metres flown within the map
+    int mapStart = 0;     // start distance of the map
+    int runDistance = 0;  // metres flown in this run
     bool sprinting = false;
 };
 

@@ -31,8 +31,7 @@ battle_data::battle_data()
       stoneList(newList()) {}
 
 battle_data::~battle_data() {
-    for (engine::Array* list : {bulletList, enemyList, propList, scoreList, bossBulletList, stoneList})
-        list->release();
+    for (engine::Array* list : {bulletList, enemyList, propList, scoreList, bossBulletList, stoneList}) list->release();
     sharkAction = nullptr;
     runCoins = runDistance = fuhuoHero = 0;
 }

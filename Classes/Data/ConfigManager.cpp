@@ -75,8 +75,8 @@ bool ConfigManager::init() {
                 Utility::createDictionaryWithCryptoFile("HonnorCfg.plist.crypto"));
 }
 
-bool ConfigManager::load(engine::Dictionary* mapcfg, engine::Dictionary* baoBaoCfg,
-                         engine::Array* enemyScCfg, engine::Dictionary* honnorCfg) {
+bool ConfigManager::load(engine::Dictionary* mapcfg, engine::Dictionary* baoBaoCfg, engine::Array* enemyScCfg,
+                         engine::Dictionary* honnorCfg) {
     auto fail = [this](const std::string& why) {
         m_loadError = why;
         return false;
@@ -192,18 +192,18 @@ BaobaoCfg ConfigManager::getBaobaoCfg(int petId, int exp) {
     const int steps = level - 1;
     const bool king = petId % 100 == 6 && petId >= 106 && petId <= 506;
     if (king) {
-        cfg = {cfg.level, cfg.percent, cfg.feedCost, cfg.feedExp, 6 * steps + 150, 0.04f, 14, 0,
-               500 * steps + 2000, 1, 6};
+        cfg = {cfg.level, cfg.percent, cfg.feedCost, cfg.feedExp, 6 * steps + 150, 0.04f, 14, 0, 500 * steps + 2000, 1,
+               6};
     } else if (petId == 1001) {
-        cfg = {cfg.level, cfg.percent, cfg.feedCost, cfg.feedExp, 9 * steps + 300, 0.04f, 18, 0,
-               2000 * steps + 8000, 1, 9};
+        cfg = {cfg.level, cfg.percent, cfg.feedCost, cfg.feedExp, 9 * steps + 300, 0.04f, 18, 0, 2000 * steps + 8000, 1,
+               9};
     } else if (petId >= 2001 && petId <= 2003) {
         static const int kFoodPrice[] = {200, 1500, 3000};
         const int price = kFoodPrice[petId - 2001];
         cfg = {cfg.level, cfg.percent, price, cfg.feedExp, 1, 0.3f, 10, 1, price, 0, 0};
     } else {
-        cfg = {cfg.level, cfg.percent, cfg.feedCost, cfg.feedExp, 3 * steps + 10, 0.04f, 10, 1,
-               150 * steps + 500, 1, 3};
+        cfg = {cfg.level, cfg.percent, cfg.feedCost, cfg.feedExp, 3 * steps + 10, 0.04f, 10, 1, 150 * steps + 500, 1,
+               3};
     }
     return cfg;
 }

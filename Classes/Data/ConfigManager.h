@@ -97,7 +97,7 @@ private:
     engine::Dictionary* m_baoBaoCfg = nullptr;
     engine::Array* m_enemyScCfg = nullptr;
     engine::Dictionary* m_honnorCfg = nullptr;
-    std::vector<int> m_mapStarts;                  // map 1 first
-    std::vector<HonorEntry> m_honorLists[3];       // "gb", "rec", "recOnce"
+    std::vector<int> m_mapStarts;             // map 1 first
+    std::vector<HonorEntry> m_honorLists[3];  // "gb", "rec", "recOnce"
     std::string m_loadError;
 };

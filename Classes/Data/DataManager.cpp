@@ -103,7 +103,8 @@ void visitRecord(UserInfo& user, const Visit& visit) {
     visit.text("s_2", user.kingsOwned);
     const char* awardKeys[3] = {"honnor_lgGb_awd", "honnor_lgRec_awd", "honnor_onceRec_awd"};
     std::map<int32_t, int32_t>* awards[3] = {&user.awardGb, &user.awardRec, &user.awardOnce};
-    for (int list = 1; list <= 3; ++list) visit.awards(awardKeys[list - 1], *awards[list - 1], config->getHonnorListCount(list));
+    for (int list = 1; list <= 3; ++list)
+        visit.awards(awardKeys[list - 1], *awards[list - 1], config->getHonnorListCount(list));
 }
 
 struct Saver {
@@ -125,14 +126,18 @@ struct Loader {
 };
 
 // The members of a saved pet and of a saved ranking entry, in the byte order the JSON keeps.
-const std::pair<const char*, int32_t BaobaoInfo::*> kPetMembers[] = {
-    {"atk", &BaobaoInfo::atk},       {"atkSpeed", &BaobaoInfo::atkSpeed},     {"exp", &BaobaoInfo::exp},
-    {"isGo", &BaobaoInfo::isGo},     {"isGoSt", &BaobaoInfo::isGoSt},         {"skillLevel", &BaobaoInfo::skillLevel},
-    {"skilltype", &BaobaoInfo::skilltype}, {"type", &BaobaoInfo::type}};
+const std::pair<const char*, int32_t BaobaoInfo::*> kPetMembers[] = {{"atk", &BaobaoInfo::atk},
+                                                                     {"atkSpeed", &BaobaoInfo::atkSpeed},
+                                                                     {"exp", &BaobaoInfo::exp},
+                                                                     {"isGo", &BaobaoInfo::isGo},
+                                                                     {"isGoSt", &BaobaoInfo::isGoSt},
+                                                                     {"skillLevel", &BaobaoInfo::skillLevel},
+                                                                     {"skilltype", &BaobaoInfo::skilltype},
+                                                                     {"type", &BaobaoInfo::type}};
 const std::pair<const char*, int RankStruct::*> kRankMembers[] = {
-    {"pet1", &RankStruct::pet1},     {"pet2", &RankStruct::pet2}, {"rankAv", &RankStruct::rankAv},
+    {"pet1", &RankStruct::pet1},         {"pet2", &RankStruct::pet2},     {"rankAv", &RankStruct::rankAv},
     {"rankCont", &RankStruct::rankCont}, {"rankId", &RankStruct::rankId}, {"uid", &RankStruct::uid},
-    {"uuid", &RankStruct::uuid},     {"zan", &RankStruct::zan}};
+    {"uuid", &RankStruct::uuid},         {"zan", &RankStruct::zan}};
 
 }  // namespace
 
@@ -181,9 +186,7 @@ bool DataManager::init() {
             }
             break;
         case SaveFileSet::State::Missing:
-        case SaveFileSet::State::Damaged:
-            startNewPlayer(files);
-            break;
+        case SaveFileSet::State::Damaged: startNewPlayer(files); break;
     }
 
     initRankFile(directory);

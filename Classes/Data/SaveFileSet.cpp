@@ -90,10 +90,9 @@ bool SaveFileSet::save(const std::string& plainBytes) {
     repair();
     const std::string copy = encipher(plainBytes);
     const std::string stagedCopy = staged(m_copy);
-    const bool stagedAll =
-        FileOperation::writeFileAtomic(staged(m_plain), plainBytes.data(), plainBytes.size()) &&
-        FileOperation::writeFileAtomic(stagedCopy, copy.data(), copy.size()) &&
-        FileOperation::md5_file(stagedCopy) == FileOperation::kSidecarOk;
+    const bool stagedAll = FileOperation::writeFileAtomic(staged(m_plain), plainBytes.data(), plainBytes.size()) &&
+                           FileOperation::writeFileAtomic(stagedCopy, copy.data(), copy.size()) &&
+                           FileOperation::md5_file(stagedCopy) == FileOperation::kSidecarOk;
     if (!stagedAll) {
         const int error = errno;
         engine::logWarning("save", "cannot write %s: errno %d; previous save kept", m_plain.c_str(), error);
@@ -140,8 +139,7 @@ void SaveFileSet::repair() {
     if (exists(staged(m_plain)) && check() == State::Valid) {
         // Copy and sidecar went into place; the plain file had not.
         std::string fromCopy, stagedPlain;
-        if (decipherCopy(fromCopy) && readWhole(staged(m_plain), stagedPlain) &&
-            fromCopy == stagedPlain) {
+        if (decipherCopy(fromCopy) && readWhole(staged(m_plain), stagedPlain) && fromCopy == stagedPlain) {
             moveFile(staged(m_plain), m_plain);
             syncDirectoryOf(m_plain);
         }

@@ -73,15 +73,11 @@ void UserInfo::upHpLevel_o(int st) {
 
 int32_t UserInfo::getAtkValue_o(int st) const { return ConfigManager::getAtkValue(getAtkLevel_o(st)); }
 
-int32_t UserInfo::getAtkViewValue_o(int st) const {
-    return ConfigManager::getAtkViewValue(getAtkLevel_o(st));
-}
+int32_t UserInfo::getAtkViewValue_o(int st) const { return ConfigManager::getAtkViewValue(getAtkLevel_o(st)); }
 
 int32_t UserInfo::getHpValue_o(int st) const { return ConfigManager::getHpValue(getHpLevel_o(st)); }
 
-int32_t UserInfo::getDefLevel() const {
-    return currentHero >= 1 && currentHero <= 3 ? defLevel[currentHero - 1] : 0;
-}
+int32_t UserInfo::getDefLevel() const { return currentHero >= 1 && currentHero <= 3 ? defLevel[currentHero - 1] : 0; }
 
 int32_t UserInfo::getDefValue() const { return ConfigManager::getDefValue(getDefLevel()); }
 

@@ -169,9 +169,7 @@ void XmlFile::setFloatForKey(const char* key, float value) { setDoubleForKey(key
 
 void XmlFile::setBoolForKey(const char* key, bool value) { setValueForKey(key, value ? "true" : "false"); }
 
-void XmlFile::setStringForKey(const char* key, const std::string& value) {
-    setValueForKey(key, value.c_str());
-}
+void XmlFile::setStringForKey(const char* key, const std::string& value) { setValueForKey(key, value.c_str()); }
 
 std::string XmlFile::serialize(bool formatted) const {
     if (!m_doc) return "";
@@ -187,7 +185,7 @@ std::string XmlFile::serialize(bool formatted) const {
 bool XmlFile::save(const std::string& bytes) {
     errno = 0;
     const bool saved = m_encryptedPath.empty() ? FileOperation::writeFileAtomic(m_filePath, bytes.data(), bytes.size())
-                                              : SaveFileSet(m_filePath, m_encryptedPath).save(bytes);
+                                               : SaveFileSet(m_filePath, m_encryptedPath).save(bytes);
     return SaveFailures::report(m_filePath, saved, errno);
 }
 

@@ -11,8 +11,13 @@ class AlertCommand_Callback : public engine::Ref {
 public:
     AlertCommand_Callback(std::string title, std::string msg, engine::Ref* target, engine::SEL_MenuHandler selector,
                           bool popOne, bool onlyOneBtn, AlertType alertType)
-        : m_title(std::move(title)), m_msg(std::move(msg)), m_target(target), m_selector(selector),
-          m_popOne(popOne), m_onlyOneBtn(onlyOneBtn), m_alertType(alertType) {}
+        : m_title(std::move(title)),
+          m_msg(std::move(msg)),
+          m_target(target),
+          m_selector(selector),
+          m_popOne(popOne),
+          m_onlyOneBtn(onlyOneBtn),
+          m_alertType(alertType) {}
 
     std::string getTitle() const { return m_title; }
     std::string getMsg() const { return m_msg; }
@@ -40,8 +45,8 @@ public:
     void addOB();
     void delOB();
     // A kind other than plain always pops one.
-    void postOB(const std::string& title, const std::string& msg, engine::Ref* target,
-                engine::SEL_MenuHandler selector, bool popOne, bool onlyOneBtn, AlertType alertType);
+    void postOB(const std::string& title, const std::string& msg, engine::Ref* target, engine::SEL_MenuHandler selector,
+                bool popOne, bool onlyOneBtn, AlertType alertType);
 
     void callback(engine::Ref* object);
 };

@@ -94,8 +94,8 @@ void AlertLayer::CreateMsgBox(std::string title, std::string message, Ref* targe
     const Size win = Director::getInstance()->getWinSize();
     setPosition(Vec2(win.width / 2, win.height / 2));
 
-    const bool offer = type == kAlertBuyCoins || type == kAlertRecharge || type == kAlertBuyShockwave ||
-                       type == kAlertBuyHeal;
+    const bool offer =
+        type == kAlertBuyCoins || type == kAlertRecharge || type == kAlertBuyShockwave || type == kAlertBuyHeal;
     Sprite* background = ArtKit::image(offer ? "alert_bg2" : "alert_bg");
     ArtKit::place(this, background, Vec2(), 9);
     if (LabelTTF* label = LabelTTF::create(title, "Arial", 25)) {
@@ -104,16 +104,18 @@ void AlertLayer::CreateMsgBox(std::string title, std::string message, Ref* targe
         label->setColor(kTextColour);
         addChild(label, 15);
     }
-    if (LabelTTF* label = LabelTTF::create(message, "Arial", 24, Size(262.5f, 0), TextHAlignment::Center,
-                                           TextVAlignment::Center)) {
+    if (LabelTTF* label =
+            LabelTTF::create(message, "Arial", 24, Size(262.5f, 0), TextHAlignment::Center, TextVAlignment::Center)) {
         label->setAnchorPoint(Vec2(0.5f, 0.5f));
         label->setPosition(Vec2(0, offer ? 83.3f : 24.99f));
         label->setColor(kTextColour);
         addChild(label, 15);
     }
 
-    if (type == kAlertBuyCoins) buildCoinOffer();
-    else if (offer) buildItemOffer(type);
+    if (type == kAlertBuyCoins)
+        buildCoinOffer();
+    else if (offer)
+        buildItemOffer(type);
     if (type == kAlertFriendId) {
         buildFriendInput(background);
     } else {
@@ -159,9 +161,9 @@ void AlertLayer::buildItemOffer(AlertType type) {
     Menu* menu = Menu::create();
     menu->setPosition(Vec2(150, y));
     addChild(menu, 12);
-    SEL_MenuHandler buy = recharge                         ? menu_selector(AlertLayer::goToBuyMB)
-                          : type == kAlertBuyShockwave     ? menu_selector(AlertLayer::goToBuyCHONGFENG)
-                                                           : menu_selector(AlertLayer::goToBuyBUxue);
+    SEL_MenuHandler buy = recharge                     ? menu_selector(AlertLayer::goToBuyMB)
+                          : type == kAlertBuyShockwave ? menu_selector(AlertLayer::goToBuyCHONGFENG)
+                                                       : menu_selector(AlertLayer::goToBuyBUxue);
     button(menu, recharge ? "shop_btn_cz" : "shop_btn_buy", buy, Vec2(0, 0))->setTag(1);
 }
 
@@ -268,15 +270,14 @@ void AlertLayer::close() {
 
 void AlertLayer::giveTouchBack() {
     switch (SceneManager::getCurrentSceneId()) {
-    case kScenePet:
-    case kSceneShop:
-    case kSceneChar:
-    case kSceneHonnor:
-        if (BaseScene* scene = currentBaseScene("alert close"))
-            if (auto* screen = dynamic_cast<BaseLayer*>(scene->getBaseLayer())) screen->ssssetTouch(true);
-        break;
-    default:
-        break;
+        case kScenePet:
+        case kSceneShop:
+        case kSceneChar:
+        case kSceneHonnor:
+            if (BaseScene* scene = currentBaseScene("alert close"))
+                if (auto* screen = dynamic_cast<BaseLayer*>(scene->getBaseLayer())) screen->ssssetTouch(true);
+            break;
+        default: break;
     }
 }
 

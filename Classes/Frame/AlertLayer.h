@@ -23,8 +23,8 @@ public:
     bool init() override;
 
     // A second call on a built box does nothing.
-    void CreateMsgBox(std::string title, std::string message, engine::Ref* target,
-                      engine::SEL_MenuHandler selector, bool onlyOneBtn, AlertType type);
+    void CreateMsgBox(std::string title, std::string message, engine::Ref* target, engine::SEL_MenuHandler selector,
+                      bool onlyOneBtn, AlertType type);
     void showAni();
     void hideAni() {}
 

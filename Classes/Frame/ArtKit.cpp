@@ -18,7 +18,8 @@ namespace {
 // One line per missing name for the whole run: a screen rebuilt every tap must not flood the log.
 void reportMissing(const char* what, const std::string& name) {
     static std::set<std::string> reported;
-    if (reported.insert(std::string(what) + ':' + name).second) engine::logDebug("ArtKit", "no %s \"%s\"", what, name.c_str());
+    if (reported.insert(std::string(what) + ':' + name).second)
+        engine::logDebug("ArtKit", "no %s \"%s\"", what, name.c_str());
 }
 
 }  // namespace

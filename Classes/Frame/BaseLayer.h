@@ -8,7 +8,7 @@
 namespace engine {
 class LabelAtlas;
 class Menu;
-}
+}  // namespace engine
 
 class BaseLayer : public engine::Layer {
 public:

@@ -11,7 +11,6 @@ class Sprite;
 // Direct draws through one of the game's own programs, outside the engine's quad batch.
 namespace customdraw {
 
-
 // Flushes the batch and makes the program current with the blend function, its built-in
 // uniforms for the node on top of the model-view stack, and the texture (0 for none) on unit 0.
 void begin(engine::GLProgram* program, const engine::BlendFunc& blend, GLuint texture);

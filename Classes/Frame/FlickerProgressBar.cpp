@@ -36,9 +36,12 @@ void FlickerProgressBar::draw(const engine::Mat4& transform) {
     customdraw::setHighlightPower(m_highlightProgram);
     const auto* base = reinterpret_cast<const unsigned char*>(vertices);
     constexpr GLsizei stride = sizeof(V2F_C4B_T2F);
-    glVertexAttribPointer(engine::kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(V2F_C4B_T2F, vertices));
-    glVertexAttribPointer(engine::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(V2F_C4B_T2F, colors));
-    glVertexAttribPointer(engine::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(V2F_C4B_T2F, texCoords));
+    glVertexAttribPointer(engine::kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(V2F_C4B_T2F, vertices));
+    glVertexAttribPointer(engine::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          base + offsetof(V2F_C4B_T2F, colors));
+    glVertexAttribPointer(engine::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(V2F_C4B_T2F, texCoords));
     const GLsizei count = getVertexDataCount();
     if (getType() == Type::Radial) {
         glDrawArrays(GL_TRIANGLE_FAN, 0, count);

@@ -5,8 +5,8 @@
 using namespace engine;
 
 ImageTextButton* ImageTextButton::itemFromNormalImage(const std::string& normal, const std::string& selected,
-                                                      const std::string& disabled, const std::string& text,
-                                                      Ref* target, SEL_MenuHandler selector) {
+                                                      const std::string& disabled, const std::string& text, Ref* target,
+                                                      SEL_MenuHandler selector) {
     auto* button = new ImageTextButton();
     if (!button->initFromNormalImage(normal, selected, disabled, text, target, selector)) {
         button->release();
@@ -20,8 +20,7 @@ bool ImageTextButton::initFromNormalImage(const std::string& normal, const std::
                                           const std::string& disabled, const std::string& text, Ref* target,
                                           SEL_MenuHandler selector) {
     Sprite* normalImage = Sprite::create(normal);
-    if (!normalImage)
-        return false;
+    if (!normalImage) return false;
     if (!initWithNormalSprite(normalImage, selected.empty() ? nullptr : Sprite::create(selected),
                               disabled.empty() ? nullptr : Sprite::create(disabled), target, selector))
         return false;

@@ -46,7 +46,8 @@ void LoadingCommand::callback_on(engine::Ref* object) {
     scene->addAlert(overlay, false);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
 
-    if (auto* box = NSprite::Create9Sprite(ArtKit::file("roundRect"), engine::Rect(0, 0, 60, 30), engine::Size(225, 166.6f))) {
+    if (auto* box =
+            NSprite::Create9Sprite(ArtKit::file("roundRect"), engine::Rect(0, 0, 60, 30), engine::Size(225, 166.6f))) {
         box->setPosition(engine::Vec2(win.width / 2, win.height / 2));
         overlay->addChild(box, 1);
     }

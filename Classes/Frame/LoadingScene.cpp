@@ -26,7 +26,8 @@ bool LoadingLayer::init() {
     UserInfo* user = UserInfo::GetInstance();
     if (user->newerPending == 0) Singleton<SceneManager>::GetInstance()->loginin();
 
-    engine::Sprite* bar = engine::Sprite::create(ResourceManager::GetInstance()->getLocalImageString("battle_hp_progress"));
+    engine::Sprite* bar =
+        engine::Sprite::create(ResourceManager::GetInstance()->getLocalImageString("battle_hp_progress"));
     if ((m_progress = bar ? engine::ProgressTimer::create(bar) : nullptr)) {
         m_progress->setType(engine::ProgressTimer::Type::Bar);
         m_progress->setMidpoint(engine::Vec2(0, 0));

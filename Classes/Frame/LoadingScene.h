@@ -10,7 +10,7 @@
 namespace engine {
 class Array;
 class ProgressTimer;
-}
+}  // namespace engine
 
 class LoadingLayer : public BaseLayer {
 public:

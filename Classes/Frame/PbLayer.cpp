@@ -25,12 +25,12 @@ namespace {
 
 const char* titleKey(SceneID id) {
     switch (id) {
-    case kSceneShop: return "shop_title";
-    case kSceneUserinfo: return "userinfo_title";
-    case kSceneChar: return "char_title";
-    case kSceneCheck: return "check_title";
-    case kSceneHonnor: return "honnor_title";
-    default: return "pet_title";
+        case kSceneShop: return "shop_title";
+        case kSceneUserinfo: return "userinfo_title";
+        case kSceneChar: return "char_title";
+        case kSceneCheck: return "check_title";
+        case kSceneHonnor: return "honnor_title";
+        default: return "pet_title";
     }
 }
 
@@ -135,9 +135,9 @@ void PbLayer::createBtnSS(Node* parent, const Vec2& point) {
 
 scrollViewLayer* PbLayer::createChuzhanList(Node* parent, bool raised, Ref* target, SEL_CallFuncO selector) {
     return buildStrip(parent,
-               {HeroOrder::listed(), true, Size(static_cast<float>(SCREEN_WIDTH) - 142.5f, 112), Vec2(-150, -44.149f),
-                Vec2(halfW(), halfH() + (raised ? 191.59f : 129.115f))},
-               target, selector);
+                      {HeroOrder::listed(), true, Size(static_cast<float>(SCREEN_WIDTH) - 142.5f, 112),
+                       Vec2(-150, -44.149f), Vec2(halfW(), halfH() + (raised ? 191.59f : 129.115f))},
+                      target, selector);
 }
 
 void PbLayer::createChuzhanList_fuhuo(Node* parent, const Vec2& point, Ref* target, SEL_CallFuncO selector) {

@@ -30,11 +30,11 @@ public:
     // Shows the highlight of that line-up position of the latest strip and hides the others.
     static void chuzhanListSelected(int position);
 
-    static BaseLayer* m_BaseLayer;                    // not retained
+    static BaseLayer* m_BaseLayer;                     // not retained
     static engine::Dictionary* m_chuzhanListSelected;  // position text -> highlight sprite; retained
 
 private:
     struct StripLayout;
     static scrollViewLayer* buildStrip(engine::Node* parent, const StripLayout& layout, engine::Ref* target,
-                           engine::SEL_CallFuncO selector);
+                                       engine::SEL_CallFuncO selector);
 };

@@ -7,9 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 
 namespace {
-std::string fullPath(const std::string& path) {
-    return ResourceManager::GetInstance()->fullPathFromRelativePath(path);
-}
+std::string fullPath(const std::string& path) { return ResourceManager::GetInstance()->fullPathFromRelativePath(path); }
 }  // namespace
 
 QKSoundManager* QKSoundManager::sharedManager() {
@@ -49,7 +47,9 @@ void QKSoundManager::playEffect(const std::string& path) {
 
 void QKSoundManager::playbackgroundMusic(int n) { playBackground("background" + Utility::intToString(n) + ".mp3"); }
 
-void QKSoundManager::stopbackgroundMusic(bool release) { engine::AudioEngine::getInstance()->stopBackgroundMusic(release); }
+void QKSoundManager::stopbackgroundMusic(bool release) {
+    engine::AudioEngine::getInstance()->stopBackgroundMusic(release);
+}
 
 void QKSoundManager::playFishDyingEffect(int n) {
     char name[32];

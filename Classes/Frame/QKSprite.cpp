@@ -74,17 +74,17 @@ QKAnimation* QKSprite::getAnimationByID(int id) const {
 
 void QKSprite::runAnimationByName(std::string name, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
                                   int splitIndex, engine::SEL_CallFuncND midSelector, void* midData,
-                                  engine::Ref* midTarget, engine::SEL_CallFuncND endSelector,
-                                  engine::Ref* endTarget, void* endData) {
+                                  engine::Ref* midTarget, engine::SEL_CallFuncND endSelector, engine::Ref* endTarget,
+                                  void* endData) {
     if (QKAnimation* animation = getAnimationByName(name))
         runAnimationAction(animation, flipX, flipY, forever, appendFirstFrame, splitIndex, midSelector, midData,
                            midTarget, endSelector, endTarget, endData);
 }
 
-void QKSprite::runAnimationAction(QKAnimation* animation, bool flipX, bool flipY, bool forever,
-                                  bool appendFirstFrame, int splitIndex, engine::SEL_CallFuncND midSelector,
-                                  void* midData, engine::Ref* midTarget, engine::SEL_CallFuncND endSelector,
-                                  engine::Ref* endTarget, void* endData) {
+void QKSprite::runAnimationAction(QKAnimation* animation, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
+                                  int splitIndex, engine::SEL_CallFuncND midSelector, void* midData,
+                                  engine::Ref* midTarget, engine::SEL_CallFuncND endSelector, engine::Ref* endTarget,
+                                  void* endData) {
     using namespace engine;
     if (!animation) return;
     const int frames = animation->frameCount();

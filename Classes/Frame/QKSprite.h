@@ -27,13 +27,11 @@ public:
     size_t animationCount() const { return m_animations->count(); }
 
     void runAnimationByName(std::string name, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
-                            int splitIndex, engine::SEL_CallFuncND midSelector, void* midData,
-                            engine::Ref* midTarget, engine::SEL_CallFuncND endSelector, engine::Ref* endTarget,
-                            void* endData);
+                            int splitIndex, engine::SEL_CallFuncND midSelector, void* midData, engine::Ref* midTarget,
+                            engine::SEL_CallFuncND endSelector, engine::Ref* endTarget, void* endData);
     void runAnimationAction(QKAnimation* animation, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
-                            int splitIndex, engine::SEL_CallFuncND midSelector, void* midData,
-                            engine::Ref* midTarget, engine::SEL_CallFuncND endSelector, engine::Ref* endTarget,
-                            void* endData);
+                            int splitIndex, engine::SEL_CallFuncND midSelector, void* midData, engine::Ref* midTarget,
+                            engine::SEL_CallFuncND endSelector, engine::Ref* endTarget, void* endData);
     void runAnimationByID(int id);
     void runAnimationByName(std::string name);
     void runAnimationByNameRepeat(std::string name, int loops);
@@ -46,8 +44,8 @@ protected:
     ~QKSprite() override;
 
 private:
-    void buildAnimation(int id, std::string name, const std::string& prefix, const int* numbers, int count,
-                        int start, float delay);
+    void buildAnimation(int id, std::string name, const std::string& prefix, const int* numbers, int count, int start,
+                        float delay);
 
     std::string m_name;
     engine::RefPtr<engine::Array> m_animations;

@@ -55,8 +55,8 @@ void ResourceLoader::BeginLoadResourcesByPlistFiles(engine::Array* plists, engin
     BeginLoadResourcesByPlistFiles("", plists, target, selector);
 }
 
-void ResourceLoader::BeginLoadResourcesByPlistFiles(const std::string& name, engine::Array* plists,
-                                                    engine::Ref* target, engine::SEL_CallFuncO selector) {
+void ResourceLoader::BeginLoadResourcesByPlistFiles(const std::string& name, engine::Array* plists, engine::Ref* target,
+                                                    engine::SEL_CallFuncO selector) {
     if (m_busy) return;
     m_kind = kSheets;
     for (const std::string& plist : namesIn(plists)) {
@@ -84,8 +84,8 @@ void ResourceLoader::beginLoadResources(const std::string& name, engine::Array* 
 void ResourceLoader::complete() {
     const std::vector<std::string> files = m_kind == kImages ? namesIn(m_files) : m_textureFiles;
     for (const std::string& file : files)
-        m_textures[file] = engine::TextureCache::getInstance()->addImage(
-            engine::FileUtils::getInstance()->fullPathForFilename(file));
+        m_textures[file] =
+            engine::TextureCache::getInstance()->addImage(engine::FileUtils::getInstance()->fullPathForFilename(file));
     m_busy = false;
     if (m_files) m_files->release();
     m_files = nullptr;

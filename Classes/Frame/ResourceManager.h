@@ -15,7 +15,7 @@
 namespace engine {
 class Array;
 class Dictionary;
-}
+}  // namespace engine
 
 class ResourceManager : public Singleton<ResourceManager>, public engine::Ref {
 public:

@@ -98,6 +98,5 @@ void SceneManager::LoginStep_2(CurlRequest*) { switchScene(); }
 
 void uploadSaveIfAllowed() {
     HttpServerManager* facade = Singleton<HttpServerManager>::GetInstance();
-    if (facade->isLogin() && DataManager::GetInstance()->uploadAllowed && facade->getNetWorkIsOk())
-        facade->upAllData();
+    if (facade->isLogin() && DataManager::GetInstance()->uploadAllowed && facade->getNetWorkIsOk()) facade->upAllData();
 }

@@ -1,6 +1,5 @@
 #include "ShaderManager.h"
 
-
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/ShaderCache.h"
@@ -8,13 +7,13 @@
 namespace {
 
 // Shared by both fragment shaders; the grey one declares u_power without using it.
-#define EX_FRAGMENT_HEADER \
-    "#ifdef GL_ES\n"       \
-    "precision lowp float;\n" \
-    "#endif\n"             \
+#define EX_FRAGMENT_HEADER            \
+    "#ifdef GL_ES\n"                  \
+    "precision lowp float;\n"         \
+    "#endif\n"                        \
     "varying vec4 v_fragmentColor;\n" \
-    "varying vec2 v_texCoord;\n" \
-    "uniform sampler2D u_texture;\n" \
+    "varying vec2 v_texCoord;\n"      \
+    "uniform sampler2D u_texture;\n"  \
     "uniform float u_power;\n"
 
 // Brightens the colours (not alpha) by u_power, then applies the vertex colour.
@@ -41,8 +40,8 @@ void main() {
 
 ShaderManager::ShaderManager() {
     loadExShaderAll();
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(ShaderManager::comeToForeground), "event_come_to_foreground");
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(ShaderManager::comeToForeground),
+                                                           "event_come_to_foreground");
 }
 
 ShaderManager::~ShaderManager() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

@@ -8,10 +8,10 @@
 #include "Utility.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/scene/Node.h"
 #include "engine/label/LabelAtlas.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "engine/sprite/Sprite.h"
 
 using namespace engine;
@@ -95,13 +95,15 @@ void SpAnim::FlyToRight(Node* node, float delay) {
     const float y = node->getPositionY();
     node->setPositionX(static_cast<float>(SCREEN_WIDTH) * 1.6f);
     std::vector<FiniteTimeAction*> steps;
-    for (float dx : {-37.5f, 37.5f, -7.5f, 7.5f, 0.0f}) steps.push_back(MoveTo::create(0.1f, Vec2(halfWidth() + dx, y)));
+    for (float dx : {-37.5f, 37.5f, -7.5f, 7.5f, 0.0f})
+        steps.push_back(MoveTo::create(0.1f, Vec2(halfWidth() + dx, y)));
     node->runAction(afterDelay(delay, steps));
 }
 
 void SpAnim::sharkStart(Node* node) {
     const Vec2 p = node->getPosition();
-    node->runAction(Sequence::create({MoveTo::create(0.01f, p + Vec2(11.25f, 0)), MoveTo::create(0.01f, p + Vec2(-11.25f, 0))}));
+    node->runAction(
+        Sequence::create({MoveTo::create(0.01f, p + Vec2(11.25f, 0)), MoveTo::create(0.01f, p + Vec2(-11.25f, 0))}));
 }
 
 void SpAnim::setScaleParam(MenuItem* item) {
@@ -137,7 +139,8 @@ void SpAnim::runFadeOut(Node* node, float duration, float delay) {
 }
 
 void SpAnim::spDDHuang(Node* node) {
-    node->runAction(Sequence::create({RotateBy::create(0.1f, 20), RotateBy::create(0.1f, -40), RotateBy::create(0.1f, 20)}));
+    node->runAction(
+        Sequence::create({RotateBy::create(0.1f, 20), RotateBy::create(0.1f, -40), RotateBy::create(0.1f, 20)}));
 }
 
 void SpAnim::spBigSmall(Node* node, bool forever) {
@@ -154,8 +157,8 @@ void SpAnim::spBtnPopForver(Node* node) {
 
 void SpAnim::spUpDownShark(Node* node) {
     const Vec2 p = node->getPosition();
-    node->runAction(RepeatForever::create(Sequence::create(
-        {MoveTo::create(0.2f, p + Vec2(0, 9.996f)), MoveTo::create(0.2f, p + Vec2(0, -9.996f))})));
+    node->runAction(RepeatForever::create(
+        Sequence::create({MoveTo::create(0.2f, p + Vec2(0, 9.996f)), MoveTo::create(0.2f, p + Vec2(0, -9.996f))})));
 }
 
 void SpAnim::spYIWANMI(Layer* layer, int distance) {

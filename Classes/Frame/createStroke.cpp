@@ -10,8 +10,8 @@ using namespace engine;
 RenderTexture* createStroke(Sprite* sprite, float size, const Color3B& colour, unsigned char opacity) {
     if (!sprite || !sprite->getTexture()) return nullptr;
     const Size texture = sprite->getTexture()->getContentSize();
-    RenderTexture* stroke = RenderTexture::create(static_cast<int>(texture.width + 2 * size),
-                                                  static_cast<int>(texture.height + 2 * size));
+    RenderTexture* stroke =
+        RenderTexture::create(static_cast<int>(texture.width + 2 * size), static_cast<int>(texture.height + 2 * size));
     if (!stroke) return nullptr;
     const Vec2 position = sprite->getPosition();
     const Color3B oldColour = sprite->getColor();

@@ -167,4 +167,6 @@ void scrollViewLayer::goToPage(int n) {
     scrollView->setContentOffsetInDuration(Vec2(x, scrollView->getContentOffset().y), 0.1f);
 }
 
-void scrollViewLayer::moveContentToX(float x) { scrollView->setContentOffset(Vec2(x, scrollView->getContentOffset().y), false); }
+void scrollViewLayer::moveContentToX(float x) {
+    scrollView->setContentOffset(Vec2(x, scrollView->getContentOffset().y), false);
+}

@@ -93,8 +93,8 @@ void CharLayer::createCharLayer(const engine::Vec2& offset) {
         content->addChild(row, 1, counter++);
     }
 
-    m_list = engine::ScrollView::create(engine::Size(static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HIGH) - 299.88f),
-                                        content);
+    m_list = engine::ScrollView::create(
+        engine::Size(static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HIGH) - 299.88f), content);
     m_list->setContentSize(engine::Size(480, m_rowHeight * static_cast<float>(m_rowCount)));
     m_list->setDirection(engine::ScrollViewDirection::Vertical);
     m_list->setPosition(0, 33.32f);
@@ -225,8 +225,9 @@ void CharLayer::chooseCharCB1(engine::Ref*) {
     // The layer lives until the purchase ends: a hero paid for is granted even when the screen
     // was left during the wait.
     engine::RefPtr<CharLayer> self(this);
-    if (!GemSpend::start(nullptr, offer.price, GemSpend::Timeout::Silent, [self] { self->chooseCharCallbackkk(0); },
-                         [self] { self->coveTouch(0); }))
+    if (!GemSpend::start(
+            nullptr, offer.price, GemSpend::Timeout::Silent, [self] { self->chooseCharCallbackkk(0); },
+            [self] { self->coveTouch(0); }))
         coveTouch(0);
 }
 

@@ -3,8 +3,8 @@
 // hero (1, 4, 5, 6, 7, then 2 and 3 while either is owned). A tap on an owned hero's row puts
 // it into the line-up or takes it out (both saved); a tap on a locked hero's row offers it for
 // gems, and the confirmation's OK buys the hero it named, at the price it named.
-#include "LineupStrip.h"
 #include "BaseLayer.h"
+#include "LineupStrip.h"
 #include "engine/base/Geometry.h"
 #include "engine/widgets/ScrollView.h"
 

@@ -127,8 +127,8 @@ void FirstLayer::addArrows() {
         engine::Sprite* ring = ArtKit::image("first_q");
         ring->setScale(1.5f);
         place(this, ring, at, 119);
-        engine::MenuItem* item = engine::MenuItemSprite::create(ArtKit::image(arrow.key), ArtKit::image(arrow.key),
-                                                                this, arrow.handler);
+        engine::MenuItem* item =
+            engine::MenuItemSprite::create(ArtKit::image(arrow.key), ArtKit::image(arrow.key), this, arrow.handler);
         item->setScale(1.5f);
         item->setPosition(at);
         menu->addChild(item);
@@ -137,9 +137,8 @@ void FirstLayer::addArrows() {
 }
 
 void FirstLayer::addStart() {
-    engine::MenuItem* start = engine::MenuItemSprite::create(ArtKit::image("First_btn_start_1"),
-                                                             ArtKit::image("First_btn_start_2"), this,
-                                                             menu_selector(FirstLayer::gogo));
+    engine::MenuItem* start = engine::MenuItemSprite::create(
+        ArtKit::image("First_btn_start_1"), ArtKit::image("First_btn_start_2"), this, menu_selector(FirstLayer::gogo));
     start->setPosition(startPoint());
     m_startMenu = engine::Menu::create();
     m_startMenu->setPosition(Vec2(0, 0));
@@ -179,8 +178,8 @@ void FirstLayer::ViewLoadingImage(bool) {
     const int first = startPage(pages);
     m_carousel = scrollViewLayer::create();
     m_carousel->build(content, engine::Size(kPageWidth * float(pages), kCarouselHeight),
-                      engine::Size(kPageWidth, kCarouselHeight), Vec2(0, 8.33f),
-                      Vec2(kPageWidth * float(1 - first), 0), engine::ScrollViewDirection::Horizontal);
+                      engine::Size(kPageWidth, kCarouselHeight), Vec2(0, 8.33f), Vec2(kPageWidth * float(1 - first), 0),
+                      engine::ScrollViewDirection::Horizontal);
     m_carousel->setPageMax(pages);
     m_carousel->setPageNow(first);
     m_carousel->setCallback(this, callfuncO_selector(FirstLayer::gogo));

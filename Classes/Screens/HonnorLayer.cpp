@@ -29,8 +29,10 @@ bool HonnorLayer::init() {
 
     m_honorTabItem = ArtKit::tabButton("btn_honnor_1", "btn_honnor_2", this, menu_selector(HonnorLayer::callRecorde));
     m_zoneTabItem = ArtKit::tabButton("btn_rankZQ_1", "btn_rankZQ_2", this, menu_selector(HonnorLayer::callGB));
-    m_globalTabItem = ArtKit::tabButton("btn_rankglobal_1", "btn_rankglobal_2", this, menu_selector(HonnorLayer::callGB));
-    m_friendTabItem = ArtKit::tabButton("btn_rankfriend_1", "btn_rankfriend_2", this, menu_selector(HonnorLayer::callGB));
+    m_globalTabItem =
+        ArtKit::tabButton("btn_rankglobal_1", "btn_rankglobal_2", this, menu_selector(HonnorLayer::callGB));
+    m_friendTabItem =
+        ArtKit::tabButton("btn_rankfriend_1", "btn_rankfriend_2", this, menu_selector(HonnorLayer::callGB));
     const float row = halfH() + 224.91f;
     m_honorTabItem->setPosition(halfW(), row);
     m_zoneTabItem->setPosition(halfW() - kTabStep, row);

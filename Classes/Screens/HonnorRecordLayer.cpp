@@ -93,7 +93,8 @@ engine::Node* HonnorRecordLayer::buildHeader(int rows) {
     engine::Layer* header = engine::Layer::create();
     header->setPosition(halfW(), static_cast<float>(rows - 1) * kRowPitch + kHeaderHeight * 1.4f);
     ArtKit::place(header, ArtKit::image("honnor_mystat_bg"), engine::Vec2(0, -33.32f), 1);
-    ArtKit::place(header, ArtKit::image("honnor_av_" + std::to_string(user->currentHero)), engine::Vec2(-142.5f, 20.825f), 2);
+    ArtKit::place(header, ArtKit::image("honnor_av_" + std::to_string(user->currentHero)),
+                  engine::Vec2(-142.5f, 20.825f), 2);
     placeLeft(header, ArtKit::image("userinfo_list_littlebg2"), engine::Vec2(-33.75f, 37.485f), 2);
     placeLeft(header, text(user->shownId), engine::Vec2(-22.5f, 37.485f), 3);
     placeLeft(header, ArtKit::image("userinfo_list_littlebg2"), engine::Vec2(-33.75f, 0), 2);
@@ -129,7 +130,8 @@ engine::Node* HonnorRecordLayer::buildRow(int list, int i) {
     back->setAnchorPoint(engine::Vec2(0.5f, 0));
     ArtKit::place(row, back, engine::Vec2(halfW(), 0), 1);
     ArtKit::place(row, ArtKit::image("honnor_wordBg"), engine::Vec2(337.5f, 124.95f), 2);
-    ArtKit::place(row, ArtKit::image(list == kRecordList ? "honnor_t_2" : "honnor_t_3"), engine::Vec2(337.5f, 141.61f), 3);
+    ArtKit::place(row, ArtKit::image(list == kRecordList ? "honnor_t_2" : "honnor_t_3"), engine::Vec2(337.5f, 141.61f),
+                  3);
     engine::LabelAtlas* target = ArtKit::digits(std::to_string(cfg.md), "num_m", 19, 24, '0');
     if (target) target->setAnchorPoint(engine::Vec2(1, 0.5f));
     ArtKit::place(row, target, engine::Vec2(382.5f, 108.29f), 4);
@@ -151,9 +153,9 @@ engine::Node* HonnorRecordLayer::buildRow(int list, int i) {
     } else if (user->isAward(list, i)) {
         ArtKit::place(row, ArtKit::image("honnor_isAwarded"), state, 4);
     } else {
-        engine::MenuItem* claim = ArtKit::button(
-            "honnor_btn_award", this,
-            list == kRecordList ? menu_selector(HonnorRecordLayer::getAward_2) : menu_selector(HonnorRecordLayer::getAward_3));
+        engine::MenuItem* claim = ArtKit::button("honnor_btn_award", this,
+                                                 list == kRecordList ? menu_selector(HonnorRecordLayer::getAward_2)
+                                                                     : menu_selector(HonnorRecordLayer::getAward_3));
         claim->setTag(i);
         claim->setPosition(state);
         engine::Menu* menu = engine::Menu::create(claim, nullptr);

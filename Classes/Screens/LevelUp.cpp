@@ -61,7 +61,8 @@ const char* gateText(int storedLevel, int petProgress, LevelStat stat, LevelUpSc
     for (const Gate& gate : kGates) {
         if (gate.storedLevel != storedLevel) continue;
         if (petProgress >= gate.needs) return nullptr;
-        if (screen == LevelUpScreen::Upgrade) return stat == LevelStat::Attack ? gate.upgradeAttack : gate.upgradeHealth;
+        if (screen == LevelUpScreen::Upgrade)
+            return stat == LevelStat::Attack ? gate.upgradeAttack : gate.upgradeHealth;
         return stat == LevelStat::Attack ? gate.preBattleAttack : gate.preBattleHealth;
     }
     return nullptr;

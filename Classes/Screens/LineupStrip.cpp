@@ -8,10 +8,10 @@
 #include "CounterRefresh.h"
 #include "GemSpend.h"
 #include "HeroOrder.h"
-#include "SceneManager.h"
 #include "HttpServerManager.h"
 #include "PbLayer.h"
 #include "QKSoundManager.h"
+#include "SceneManager.h"
 #include "ScreenAlerts.h"
 #include "UserInfo.h"
 #include "Utility.h"
@@ -35,9 +35,9 @@ int pointValue(engine::Dictionary* point, const char* key, bool* ok) {
 
 LineupStripRules LineupStripRules::of(SceneID screen) {
     switch (screen) {
-    case kSceneUserinfo: return {screen, true, 530, "点钻石，打开出战位", false, false};
-    case kScenePet: return {screen, false, 460, "点钻石打开出战位", false, true};
-    default: return {kSceneChar, true, 550, "点钻石打开出战位", true, true};
+        case kSceneUserinfo: return {screen, true, 530, "点钻石，打开出战位", false, false};
+        case kScenePet: return {screen, false, 460, "点钻石打开出战位", false, true};
+        default: return {kSceneChar, true, 550, "点钻石打开出战位", true, true};
     }
 }
 

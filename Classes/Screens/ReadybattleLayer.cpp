@@ -94,9 +94,11 @@ void ReadybattleLayer::buildStamina(engine::Menu* menu) {
 
     const std::string& normal = ArtKit::file("First_btn_start_1");
     const std::string& pressed = ArtKit::file("First_btn_start_2");
-    engine::MenuItem* start = engine::MenuItemImage::create(normal, pressed, this, menu_selector(ReadybattleLayer::gogo));
-    if (!start) start = engine::MenuItemSprite::create(engine::Sprite::create(), nullptr, this,
-                                                       menu_selector(ReadybattleLayer::gogo));
+    engine::MenuItem* start =
+        engine::MenuItemImage::create(normal, pressed, this, menu_selector(ReadybattleLayer::gogo));
+    if (!start)
+        start = engine::MenuItemSprite::create(engine::Sprite::create(), nullptr, this,
+                                               menu_selector(ReadybattleLayer::gogo));
     start->setPosition(engine::Vec2(w, h - 316.54f));
     menu->addChild(start);
     engine::Sprite* startIcon = ArtKit::image("prop_999");
@@ -106,7 +108,8 @@ void ReadybattleLayer::buildStamina(engine::Menu* menu) {
     place(this, m_bottomTili, {w - 172.5f, h - 320.705f}, 3);
 
     // A larger stamina count that nothing shows.
-    if (engine::LabelAtlas* big = ArtKit::digits(Utility::intToString(user->getTili()), "first_tili_num", 36, 44, '0')) {
+    if (engine::LabelAtlas* big =
+            ArtKit::digits(Utility::intToString(user->getTili()), "first_tili_num", 36, 44, '0')) {
         big->setAnchorPoint(engine::Vec2(0, 0.5f));
         big->setScale(0.7f);
         big->setVisible(false);

@@ -29,7 +29,8 @@ void ShopFreeLayer::initfree() {
 
 void ShopFreeLayer::initCall() {
     if (m_rateMenu) m_freeHolder->removeChild(m_rateMenu, true);
-    engine::MenuItemSprite* rate = ArtKit::button("kefu_btn_pingfen", this, menu_selector(ShopFreeLayer::btnKFCallBack));
+    engine::MenuItemSprite* rate =
+        ArtKit::button("kefu_btn_pingfen", this, menu_selector(ShopFreeLayer::btnKFCallBack));
     rate->setPosition(halfW(), halfH() - 316.54f);
     m_rateMenu = engine::Menu::create();
     m_rateMenu->addChild(rate);

@@ -24,10 +24,9 @@ struct BlockRows {
     const char* valueKey;
 };
 
-const BlockRows kAttackRows{120.785f, 54.145f, 70.805f, 29.155f, "userinfo_nm_atk", "userinfo_icon_atk",
+const BlockRows kAttackRows{120.785f,        54.145f, 70.805f, 29.155f, "userinfo_nm_atk", "userinfo_icon_atk",
                             "userinfo_n_atk"};
-const BlockRows kHealthRows{-8.33f, -74.97f, -54.145f, -95.795f, "userinfo_nm_hp", "userinfo_icon_hp",
-                            "userinfo_n_hp"};
+const BlockRows kHealthRows{-8.33f, -74.97f, -54.145f, -95.795f, "userinfo_nm_hp", "userinfo_icon_hp", "userinfo_n_hp"};
 
 void addNumber(engine::Node* page, int value, const char* strip, int width, int height, char first,
                const engine::Vec2& at) {
@@ -43,8 +42,8 @@ void addRowBackdrop(engine::Node* page, float x, float y) {
     place(page, backdrop, {x, y}, 0);
 }
 
-void addBlock(engine::Node* page, const BlockRows& rows, int level, int shownValue,
-                           const UpgradePageLayout& layout, LevelStat stat) {
+void addBlock(engine::Node* page, const BlockRows& rows, int level, int shownValue, const UpgradePageLayout& layout,
+              LevelStat stat) {
     const float w = halfW(), h = halfH();
     place(page, ArtKit::image(rows.nameKey), {w - 165, h + rows.name}, 1);
     place(page, ArtKit::image("pet_lv"), {w - 120, h + rows.name}, 1);

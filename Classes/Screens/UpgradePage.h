@@ -11,7 +11,7 @@ class Node;
 }  // namespace engine
 
 struct UpgradePageLayout {
-    bool pageBackdrop;   // "userinfo_bg_1" shown, or built hidden under the screen's own backdrop
+    bool pageBackdrop;  // "userinfo_bg_1" shown, or built hidden under the screen's own backdrop
     // From the screen centre: x of the two level-up buttons and of the value and price rows'
     // small backdrops.
     float buttonDx;

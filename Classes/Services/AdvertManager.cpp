@@ -33,7 +33,9 @@ AdvertManager* AdvertManager::create(const std::string& writablePath) {
 AdvertManager::AdvertManager() : AdvertManager(engine::FileUtils::getInstance()->getWritablePath()) {}
 
 AdvertManager::AdvertManager(const std::string& writablePath)
-    : m_writablePath(writablePath), m_folder(writablePath + "advert/"), m_publicKey(AdvertSignature::defaultPublicKey()) {
+    : m_writablePath(writablePath),
+      m_folder(writablePath + "advert/"),
+      m_publicKey(AdvertSignature::defaultPublicKey()) {
     if (!FileOperation::checkDirectory(m_folder)) FileOperation::createDirectory(m_folder);
 }
 
@@ -53,9 +55,9 @@ AdvertManager::Check AdvertManager::checkVersion(const std::string& announcedVer
     if (m_localVersion != m_serverVersion) {
         m_busy = true;
         m_advertUrl = advertUrl;
-        DownFileManager::shareManager()->downFileFromServer(m_advertUrl.c_str(), kArchiveName, this,
-                                                            httpresponse_selector(AdvertManager::updateFileDownComplate),
-                                                            kMaxArchiveBytes);
+        DownFileManager::shareManager()->downFileFromServer(
+            m_advertUrl.c_str(), kArchiveName, this, httpresponse_selector(AdvertManager::updateFileDownComplate),
+            kMaxArchiveBytes);
         return Check::Downloading;
     }
     if (m_localVersion == "0.0") return Check::NothingToDo;

@@ -31,9 +31,7 @@ bool decodeHex(const std::string& hex, unsigned char* out, std::size_t length) {
 
 }  // namespace
 
-const char* AdvertSignature::defaultPublicKey() {
-    return ADVERT_PUBLIC_KEY;
-}
+const char* AdvertSignature::defaultPublicKey() { return ADVERT_PUBLIC_KEY; }
 
 bool AdvertSignature::verify(const std::string& data, const std::string& signature, const std::string& publicKeyHex) {
     unsigned char key[kKeyBytes];

@@ -103,7 +103,8 @@ void CurlManager::startSubmitted() {
 }
 
 bool CurlManager::isLive(const CurlRequest* request) const {
-    return std::any_of(m_live.begin(), m_live.end(), [request](const LiveRequest& live) { return live.request == request; });
+    return std::any_of(m_live.begin(), m_live.end(),
+                       [request](const LiveRequest& live) { return live.request == request; });
 }
 
 void CurlManager::drainFinished() {
@@ -155,8 +156,8 @@ void CurlManager::urlSendComment(const std::string& url, engine::Ref* target, SE
 void CurlManager::fileSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
                                   int timeoutSwitch, engine::Ref* progressTarget, SEL_HttpResponse progressCallback,
                                   const std::string& body, std::size_t maxBytes) {
-    AddCurlRequest(CurlRequest::createDownload(url, target, callback, timeoutSwitch, progressTarget,
-                                               progressCallback, body, m_timeouts, maxBytes));
+    AddCurlRequest(CurlRequest::createDownload(url, target, callback, timeoutSwitch, progressTarget, progressCallback,
+                                               body, m_timeouts, maxBytes));
 }
 
 std::string CurlManager::printCookie(CURL* handle) {

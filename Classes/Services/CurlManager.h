@@ -50,9 +50,9 @@ public:
     void urlSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback);
     // A download of a full URL into memory; time-outs apply only when timeoutSwitch is above 0.
     // A body longer than maxBytes fails the download.
-    void fileSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
-                         int timeoutSwitch, engine::Ref* progressTarget, SEL_HttpResponse progressCallback,
-                         const std::string& body, std::size_t maxBytes = CurlRequest::kMaxDownloadBytes);
+    void fileSendComment(const std::string& url, engine::Ref* target, SEL_HttpResponse callback, int timeoutSwitch,
+                         engine::Ref* progressTarget, SEL_HttpResponse progressCallback, const std::string& body,
+                         std::size_t maxBytes = CurlRequest::kMaxDownloadBytes);
 
     // "name=value" of the last cookie the handle knows (printed under a heading), "" when none.
     static std::string printCookie(CURL* handle);
@@ -68,8 +68,8 @@ private:
     CurlManager();
     ~CurlManager() override;
 
-    void sendToServer(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback,
-                      const std::string& body, CurlType kind);
+    void sendToServer(const std::string& cmd, engine::Ref* target, SEL_HttpResponse callback, const std::string& body,
+                      CurlType kind);
     void startSubmitted();
     void startFrame();
     bool isLive(const CurlRequest* request) const;

@@ -34,9 +34,9 @@ CurlRequest::~CurlRequest() {
 void CurlRequest::initCommand(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
                               const std::string& body, CurlType kind, const CurlTimeouts& timeouts) {
     switch (kind) {
-    case CurlTypePost: m_postBody = body; break;
-    case CurlTypePut: m_putBody = body; break;
-    case CurlTypeDelete: m_deleteBody = body; break;
+        case CurlTypePost: m_postBody = body; break;
+        case CurlTypePut: m_putBody = body; break;
+        case CurlTypeDelete: m_deleteBody = body; break;
     }
     if (!openHandle(url, target, callback, &CurlRequest::writeResponse, kMaxReplyBytes)) return;
     curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);

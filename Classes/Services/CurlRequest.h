@@ -75,8 +75,8 @@ protected:
     ~CurlRequest() override;
 
 private:
-    void initCommand(const std::string& url, engine::Ref* target, SEL_HttpResponse callback,
-                     const std::string& body, CurlType kind, const CurlTimeouts& timeouts);
+    void initCommand(const std::string& url, engine::Ref* target, SEL_HttpResponse callback, const std::string& body,
+                     CurlType kind, const CurlTimeouts& timeouts);
     void initDownload(const std::string& url, engine::Ref* target, SEL_HttpResponse callback, int timeoutSwitch,
                       engine::Ref* progressTarget, SEL_HttpResponse progressCallback, const std::string& body,
                       const CurlTimeouts& timeouts);
@@ -86,8 +86,8 @@ private:
 
     static size_t writeResponse(char* data, size_t size, size_t count, void* request);
     static size_t writeDownload(char* data, size_t size, size_t count, void* request);
-    static int curlProgress(void* request, curl_off_t downloadTotal, curl_off_t downloadNow,
-                            curl_off_t uploadTotal, curl_off_t uploadNow);
+    static int curlProgress(void* request, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t uploadTotal,
+                            curl_off_t uploadNow);
     size_t append(std::string& to, const char* data, size_t length);
 
     std::string m_url;

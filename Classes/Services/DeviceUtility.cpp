@@ -19,9 +19,7 @@ std::string DeviceUtility::getDeviceIdentifier() {
     return id;
 }
 
-void DeviceUtility::jumpToURL(const char* url) {
-    callStaticVoidMethod(kClass, "jumpToURL", url ? url : "");
-}
+void DeviceUtility::jumpToURL(const char* url) { callStaticVoidMethod(kClass, "jumpToURL", url ? url : ""); }
 
 bool DeviceUtility::testServerReachability() {
     engine::logDebug(kTag, "testServerReachabilityJni begin");

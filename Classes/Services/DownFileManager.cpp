@@ -11,6 +11,6 @@ DownFileManager* DownFileManager::shareManager() {
 
 void DownFileManager::downFileFromServer(const char* url, const char* fileName, engine::Ref* target,
                                          SEL_HttpResponse callback, std::size_t maxBytes) {
-    CurlManager::sharedManager()->fileSendComment(std::string(url) + fileName, target, callback, 10, nullptr,
-                                                  nullptr, std::string(), maxBytes);
+    CurlManager::sharedManager()->fileSendComment(std::string(url) + fileName, target, callback, 10, nullptr, nullptr,
+                                                  std::string(), maxBytes);
 }

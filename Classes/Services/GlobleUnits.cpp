@@ -39,7 +39,8 @@ void GlobleUnits::paySuccess(const std::string& itemText) {
     if (pack && OpenPurchases::getInstance()->close(itemId)) {
         DataManager::GetInstance()->local_goldAdd(pack->gems, true);
     } else {
-        engine::logDebug("UserPlatformJni", "payment answer \"%s\" for no open gem purchase: ignored", itemText.c_str());
+        engine::logDebug("UserPlatformJni", "payment answer \"%s\" for no open gem purchase: ignored",
+                         itemText.c_str());
     }
     DataHost& host = DataHost::current();
     const int scene = host.currentSceneId();

@@ -83,9 +83,8 @@ void HttpServerManager::newLogin(const std::string& name, const std::string&) { 
 
 void HttpServerManager::upAllData() {
     trace("upAllData6");
-    CurlManager::sharedManager()->sendCommand("?c=index&a=upalldata", this,
-                                              httpresponse_selector(HttpServerManager::upAllDataCallback),
-                                              upAllDataBody());
+    CurlManager::sharedManager()->sendCommand(
+        "?c=index&a=upalldata", this, httpresponse_selector(HttpServerManager::upAllDataCallback), upAllDataBody());
 }
 
 // Fire and forget: the server's answer changes nothing.

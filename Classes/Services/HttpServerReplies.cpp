@@ -51,8 +51,7 @@ void HttpServerManager::loginCallback(CurlRequest* request) {
     loggedIn = loginFinished = true;
     RankInfo::GetInstance()->friendCount = intMember(res, "addnum");
     // The server's copy of the save replaces the record only when it reads as a player file.
-    if (intMember(res, "forceupdata") == 1)
-        DataManager::GetInstance()->setAllData(textMember(res, "data"));
+    if (intMember(res, "forceupdata") == 1) DataManager::GetInstance()->setAllData(textMember(res, "data"));
 }
 
 void HttpServerManager::login_2Callback(CurlRequest* request) {

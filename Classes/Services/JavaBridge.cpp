@@ -28,9 +28,7 @@ void setJavaPluginPackage(const std::string& path) { pluginPackage() = path; }
 
 std::string deviceUnitsClass() { return javaPluginPackage() + "DeviceUnits"; }
 
-void setTraceListener(std::function<void(const std::string& line)> listener) {
-    traceListener() = std::move(listener);
-}
+void setTraceListener(std::function<void(const std::string& line)> listener) { traceListener() = std::move(listener); }
 
 void callLogo(const std::string& text) {
     if (traceListener()) traceListener()(text);
@@ -46,13 +44,11 @@ void callStaticJavaMethod(const char* classPath, const char* method, const char*
 
 void callStaticJavaMethodParamS(const char* classPath, const char* method, const char* signature,
                                 const std::string& value) {
-    engine::logDebug(kReportTag, "class:%s method:%s param:%s value:%s", classPath, method, signature,
-             value.c_str());
+    engine::logDebug(kReportTag, "class:%s method:%s param:%s value:%s", classPath, method, signature, value.c_str());
     sendReportLine(classPath, method, signature);
 }
 
-void callStaticJavaMethodParamI(const char* classPath, const char* method, const char* signature,
-                                int value) {
+void callStaticJavaMethodParamI(const char* classPath, const char* method, const char* signature, int value) {
     engine::logDebug(kReportTag, "class:%s method:%s param:%s value:%d", classPath, method, signature, value);
     sendReportLine(classPath, method, signature);
 }

@@ -26,5 +26,4 @@ void callpay(int itemId);
 void callStaticJavaMethod(const char* classPath, const char* method, const char* signature);
 void callStaticJavaMethodParamS(const char* classPath, const char* method, const char* signature,
                                 const std::string& value);
-void callStaticJavaMethodParamI(const char* classPath, const char* method, const char* signature,
-                                int value);
+void callStaticJavaMethodParamI(const char* classPath, const char* method, const char* signature, int value);

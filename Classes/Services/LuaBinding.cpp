@@ -35,6 +35,4 @@ int tolua_game_open(lua_State* state) {
     return 1;
 }
 
-extern "C" int luaopen_game(lua_State* state) {
-    return tolua_game_open(state);
-}
+extern "C" int luaopen_game(lua_State* state) { return tolua_game_open(state); }

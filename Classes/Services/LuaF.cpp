@@ -2,6 +2,4 @@
 
 #include "DeviceUtility.h"
 
-void LuaF::curlWeb(const std::string& url) {
-    DeviceUtility::jumpToURL(url.c_str());
-}
+void LuaF::curlWeb(const std::string& url) { DeviceUtility::jumpToURL(url.c_str()); }

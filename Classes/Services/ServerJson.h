@@ -15,11 +15,11 @@ public:
     static std::string write(const Json::Value& value);
 
     struct Reply {
-        bool empty = true;      // no reply text at all
-        bool valid = false;     // a JSON object
-        int code = -1;          // "code" when it is an integer, else -1
+        bool empty = true;                   // no reply text at all
+        bool valid = false;                  // a JSON object
+        int code = -1;                       // "code" when it is an integer, else -1
         Json::Value res{Json::objectValue};  // "res" when it is an object, else empty
-        std::string msg;        // "msg" when it is a text
+        std::string msg;                     // "msg" when it is a text
     };
     static Reply readReply(const std::string& text);
 };

@@ -30,8 +30,7 @@ void TarvuAndroid::pay(int a, int b) {
 void TarvuAndroid::task(int honorNumber) { callStaticJavaMethodParamI(kTarvu, "task", "(I)V", honorNumber); }
 
 void TarvuAndroid::buyItem(int total, int item, int count) {
-    callStaticJavaMethodParamS(kTarvu, "buyItem", kTextSignature,
-                               joined({number(total), number(item), number(count)}));
+    callStaticJavaMethodParamS(kTarvu, "buyItem", kTextSignature, joined({number(total), number(item), number(count)}));
 }
 
 void TarvuAndroid::useItem(int item, int count) {

@@ -17,9 +17,7 @@ namespace {
 
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
-File openFile(const std::string& path, const char* mode) {
-    return File(std::fopen(path.c_str(), mode), &std::fclose);
-}
+File openFile(const std::string& path, const char* mode) { return File(std::fopen(path.c_str(), mode), &std::fclose); }
 
 // The sidecar digest keeps the chunking of the stored sidecars: the file is read in fgets
 // chunks (at most 1023 bytes, ending after a line feed), each chunk is cut at its first zero
@@ -48,8 +46,8 @@ bool FileOperation::writeFileAtomic(const std::string& path, const void* bytes, 
     const std::string temporary = path + ".tmp";
     File out = openFile(temporary, "wb");
     if (!out) return false;
-    bool written = (length == 0 || std::fwrite(bytes, 1, length, out.get()) == length) &&
-                   std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
+    bool written = (length == 0 || std::fwrite(bytes, 1, length, out.get()) == length) && std::fflush(out.get()) == 0 &&
+                   fsync(fileno(out.get())) == 0;
     written = std::fclose(out.release()) == 0 && written;
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
@@ -60,8 +58,7 @@ bool FileOperation::writeFileAtomic(const std::string& path, const void* bytes, 
     return true;
 }
 
-bool FileOperation::saveFile(const char* data, size_t length, const std::string& directory,
-                             const std::string& name) {
+bool FileOperation::saveFile(const char* data, size_t length, const std::string& directory, const std::string& name) {
     return writeFileAtomic(directory + name, data, length);
 }
 
@@ -70,8 +67,7 @@ int FileOperation::md5_file(const std::string& path) {
     if (!file) return kFileUnreadable;
     const std::string digest = saltedDigest(file.get());
     if (std::ferror(file.get())) return kFileUnreadable;
-    return writeFileAtomic(path + ".md5", digest.data(), digest.size()) ? kSidecarOk
-                                                                        : kSidecarUnavailable;
+    return writeFileAtomic(path + ".md5", digest.data(), digest.size()) ? kSidecarOk : kSidecarUnavailable;
 }
 
 int FileOperation::md5_checkFile(const std::string& path) {

@@ -10,10 +10,10 @@ public:
     // Results of md5_file and md5_checkFile. For the two open failures errno still holds the
     // reason, so a caller can tell a missing file (ENOENT) from another I/O error.
     enum SidecarResult {
-        kSidecarOk = 0,          // written / matches
-        kFileUnreadable = 1,     // the file cannot be opened for reading
-        kSidecarUnavailable = 2, // the sidecar cannot be written / opened for reading
-        kSidecarMismatch = 3,    // (check only) the sidecar does not match
+        kSidecarOk = 0,           // written / matches
+        kFileUnreadable = 1,      // the file cannot be opened for reading
+        kSidecarUnavailable = 2,  // the sidecar cannot be written / opened for reading
+        kSidecarMismatch = 3,     // (check only) the sidecar does not match
     };
     static constexpr size_t kSidecarLength = 32;
 
@@ -23,8 +23,7 @@ public:
     static bool checkFile(const std::string& path);
     // Writes the bytes to directory + name, replacing the file whole (a temporary file renamed
     // over it, so a crash leaves the old file or the new one). False when it could not.
-    static bool saveFile(const char* data, size_t length, const std::string& directory,
-                         const std::string& name);
+    static bool saveFile(const char* data, size_t length, const std::string& directory, const std::string& name);
     // Writes path + ".md5": the 32 lowercase hex characters of the salted digest of the file.
     static int md5_file(const std::string& path);
     // Compares path + ".md5" with the salted digest of the file; bytes after the first 32 of

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-void CHMAC_SHA1::HMAC_SHA1(const unsigned char* text, size_t textLength, const unsigned char* key,
-                           size_t keyLength, unsigned char* digest) {
+void CHMAC_SHA1::HMAC_SHA1(const unsigned char* text, size_t textLength, const unsigned char* key, size_t keyLength,
+                           unsigned char* digest) {
     // A key longer than a block is replaced by its digest; a shorter one is padded with zeros.
     unsigned char keyBlock[kBlockSize] = {};
     if (keyLength > kBlockSize) {

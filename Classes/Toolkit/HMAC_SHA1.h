@@ -10,8 +10,8 @@ public:
     static constexpr size_t kDigestSize = CSHA1::kDigestSize;
 
     // Writes the 20-byte HMAC of text under key to digest.
-    void HMAC_SHA1(const unsigned char* text, size_t textLength, const unsigned char* key,
-                   size_t keyLength, unsigned char* digest);
+    void HMAC_SHA1(const unsigned char* text, size_t textLength, const unsigned char* key, size_t keyLength,
+                   unsigned char* digest);
 
 private:
     static constexpr size_t kBlockSize = 64;

@@ -17,16 +17,17 @@ namespace {
 // vectors: msg1 starts the words of group g + 3, the xor and msg2 finish them, and each step is
 // left out once no later group needs its words.
 template <int G>
-SHA_TARGET inline void group(__m128i& abcd, __m128i (&e)[2], __m128i (&msg)[4],
-                             const unsigned char* data, __m128i byteSwap) {
+SHA_TARGET inline void group(__m128i& abcd, __m128i (&e)[2], __m128i (&msg)[4], const unsigned char* data,
+                             __m128i byteSwap) {
     __m128i& cur = msg[G % 4];
     if constexpr (G < 4) {
-        cur = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * G)),
-                               byteSwap);
+        cur = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * G)), byteSwap);
     }
     __m128i& eCur = e[G % 2];
-    if constexpr (G == 0) eCur = _mm_add_epi32(eCur, cur);
-    else eCur = _mm_sha1nexte_epu32(eCur, cur);
+    if constexpr (G == 0)
+        eCur = _mm_add_epi32(eCur, cur);
+    else
+        eCur = _mm_sha1nexte_epu32(eCur, cur);
     e[(G + 1) % 2] = abcd;
     if constexpr (G >= 3 && G <= 18) msg[(G + 1) % 4] = _mm_sha1msg2_epu32(msg[(G + 1) % 4], cur);
     abcd = _mm_sha1rnds4_epu32(abcd, eCur, G / 5);
@@ -35,9 +36,8 @@ SHA_TARGET inline void group(__m128i& abcd, __m128i (&e)[2], __m128i (&msg)[4],
 }
 
 template <int... G>
-SHA_TARGET inline void allGroups(__m128i& abcd, __m128i (&e)[2], __m128i (&msg)[4],
-                                 const unsigned char* data, __m128i byteSwap,
-                                 std::integer_sequence<int, G...>) {
+SHA_TARGET inline void allGroups(__m128i& abcd, __m128i (&e)[2], __m128i (&msg)[4], const unsigned char* data,
+                                 __m128i byteSwap, std::integer_sequence<int, G...>) {
     (group<G>(abcd, e, msg, data, byteSwap), ...);
 }
 

@@ -14,8 +14,7 @@ bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 template <class T>
 void splitNumbers(const std::string& s, std::vector<T>& out, const std::string& delimiters) {
     out.clear();
-    for (const std::string& token : StringUtil::split(s, delimiters))
-        out.push_back(StringUtil::parseString<T>(token));
+    for (const std::string& token : StringUtil::split(s, delimiters)) out.push_back(StringUtil::parseString<T>(token));
 }
 
 }  // namespace
@@ -78,9 +77,7 @@ bool StringUtil::endsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool StringUtil::equalsIgnoreCase(const std::string& a, const std::string& b) {
-    return toLower(a) == toLower(b);
-}
+bool StringUtil::equalsIgnoreCase(const std::string& a, const std::string& b) { return toLower(a) == toLower(b); }
 
 std::string StringUtil::replaceAll(std::string& s, const std::string& from, const std::string& to) {
     std::string out(s);

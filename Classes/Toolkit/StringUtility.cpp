@@ -12,8 +12,7 @@ void StringUtility::splitK(const std::string& s, char delimiter, std::vector<std
     if (start < s.size()) segs.push_back(s.substr(start));
 }
 
-std::string StringUtility::join(const std::vector<std::string>& parts, char delimiter,
-                                unsigned start) {
+std::string StringUtility::join(const std::vector<std::string>& parts, char delimiter, unsigned start) {
     std::string text;
     for (size_t i = start; i < parts.size(); ++i) {
         if (i > start) text += delimiter;

@@ -79,8 +79,7 @@ int Utility::wideCharLength(const std::string& s) {
 
 std::string Utility::getSubString(const std::string& s, int start, int count) {
     const std::vector<int> lengths = characterLengths(s);
-    if (start < 0 || count < 0 || static_cast<int64_t>(lengths.size()) < int64_t(start) + count)
-        return s;
+    if (start < 0 || count < 0 || static_cast<int64_t>(lengths.size()) < int64_t(start) + count) return s;
     size_t from = 0, size = 0;
     for (int i = 0; i < start; ++i) from += static_cast<size_t>(lengths[i]);
     for (int i = start; i < start + count; ++i) size += static_cast<size_t>(lengths[i]);

@@ -73,8 +73,7 @@ std::string ZBase64::Encode(const unsigned char* data, size_t length) {
 
 std::string ZBase64::Decode(const char* text, size_t length, int& outCount) {
     std::string bytes(decodedCapacity(length), '\0');
-    const size_t produced =
-        decodeInto(text, length, true, reinterpret_cast<unsigned char*>(bytes.data()));
+    const size_t produced = decodeInto(text, length, true, reinterpret_cast<unsigned char*>(bytes.data()));
     bytes.resize(produced);
     outCount += static_cast<int>(produced);
     return bytes;

@@ -16,8 +16,7 @@ int hexDigit(char c) {
 }
 
 bool isTagAt(std::string_view text, size_t at) {
-    if (text.size() - at < kTagLength || text[at] != '[' || text[at + 1] != '#' ||
-        text[at + kTagLength - 1] != ']')
+    if (text.size() - at < kTagLength || text[at] != '[' || text[at + 1] != '#' || text[at + kTagLength - 1] != ']')
         return false;
     for (size_t i = at + 2; i < at + kTagLength - 1; ++i)
         if (hexDigit(text[i]) < 0) return false;
@@ -60,8 +59,7 @@ int hex_to_int(std::string_view text, unsigned pos, unsigned len) {
 
 int hex_to_int(std::string_view text) { return hex_to_int(text, 0, static_cast<unsigned>(text.size())); }
 
-size_t split(std::string_view text, std::string_view delimiter, std::vector<std::string>& out,
-             bool skipEmpty) {
+size_t split(std::string_view text, std::string_view delimiter, std::vector<std::string>& out, bool skipEmpty) {
     if (text.empty()) return 0;
     std::string_view rest = text;
     while (true) {
@@ -88,8 +86,8 @@ const char* find_first_color_flag(std::string_view text) {
     return at == std::string_view::npos ? nullptr : text.data() + at;
 }
 
-int parse_multi_color_flag(std::string_view text, std::vector<color_string>& out, unsigned char r,
-                           unsigned char g, unsigned char b) {
+int parse_multi_color_flag(std::string_view text, std::vector<color_string>& out, unsigned char r, unsigned char g,
+                           unsigned char b) {
     if (text.empty()) return -1;
     size_t tag = findTag(text, 0);
     if (tag == std::string_view::npos) {
@@ -100,9 +98,8 @@ int parse_multi_color_flag(std::string_view text, std::vector<color_string>& out
         const size_t next = findTag(text, tag + kTagLength);
         color_string run;
         parse_color_flag(text.substr(tag, kTagLength), run.red, run.green, run.blue);
-        run.text = std::string(text.substr(tag + kTagLength, next == std::string_view::npos
-                                                                  ? std::string_view::npos
-                                                                  : next - tag - kTagLength));
+        run.text = std::string(text.substr(
+            tag + kTagLength, next == std::string_view::npos ? std::string_view::npos : next - tag - kTagLength));
         out.push_back(std::move(run));
         tag = next;
     }

@@ -10,11 +10,11 @@
 #include <filesystem>
 
 #include "BattleDriver.h"
+#include "BattleScene.h"
 #include "BenchGame.h"
 #include "DeviceClock.h"
-#include "SceneStart.h"
-#include "BattleScene.h"
 #include "SceneManager.h"
+#include "SceneStart.h"
 #include "ScreenRegistry.h"
 #include "StateReport.h"
 #include "UserInfo.h"
@@ -52,7 +52,7 @@ int main() {
 
     UserInfo* record = UserInfo::GetInstance();
     record->init();
-    record->recodeLevel = 20;      // strong kinds and stones from the first wave
+    record->recodeLevel = 20;       // strong kinds and stones from the first wave
     record->hpLevel[0] = 10000000;  // outlives thousands of stones (99999 each)
     registerBattleScene();
     registerScreens();
@@ -75,16 +75,17 @@ int main() {
         director->mainLoop();
         worst = std::max(worst, std::chrono::duration<double>(Clock::now() - before).count());
         if (frame == kMinute) atMinute = pooled();
-        if (frame == kFrames - kLastSeconds) distanceBeforeEnd = host::StateReport::shared().collect()["battle"]["distance"].asInt();
+        if (frame == kFrames - kLastSeconds)
+            distanceBeforeEnd = host::StateReport::shared().collect()["battle"]["distance"].asInt();
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const double cpu = cpuSeconds() - cpuStart;
     const Json::Value battle = host::StateReport::shared().collect()["battle"];
-    std::printf("battle: %d frames in %.2f s = %.0f frames/s (%.0f× real time)\n", kFrames, seconds,
-                kFrames / seconds, kFrames / seconds / 56);
+    std::printf("battle: %d frames in %.2f s = %.0f frames/s (%.0f× real time)\n", kFrames, seconds, kFrames / seconds,
+                kFrames / seconds / 56);
     std::printf("pooled after 1 min: %d, at the end: %d; distance %d m, kills %d, waves %d, hero dead %d\n", atMinute,
-                battle["pooled"].asInt(), battle["distance"].asInt(), battle["kills"].asInt(),
-                battle["waves"].asInt(), battle["dead"].asBool());
+                battle["pooled"].asInt(), battle["distance"].asInt(), battle["kills"].asInt(), battle["waves"].asInt(),
+                battle["dead"].asBool());
     std::printf("processor time %.2f s = %.0f frames per processor second\n", cpu, kFrames / cpu);
     std::printf("worst frame %.3f ms\n", worst * 1000);
     const bool alive = !battle["dead"].asBool() && battle["distance"].asInt() > distanceBeforeEnd;

@@ -18,9 +18,9 @@
 #include "engine/label/LabelTTF.h"
 #include "engine/platform/EGLView.h"
 #include "engine/render/GLState.h"
-#include "engine/render/VertexTypes.h"
 #include "engine/render/Image.h"
 #include "engine/render/ShaderCache.h"
+#include "engine/render/VertexTypes.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteBatchNode.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -60,8 +60,10 @@ std::string writeSheet() {
         for (int x = 0; x < kColumns * kCell; ++x) {
             const int cell = (y / kCell) * kColumns + x / kCell;
             char* p = &pixels[(y * kColumns * kCell + x) * 4];
-            p[0] = static_cast<char>(cell * 16); p[1] = static_cast<char>(255 - cell * 16);
-            p[2] = static_cast<char>((x ^ y) & 0xff); p[3] = static_cast<char>(x % kCell < 2 ? 0 : 255);
+            p[0] = static_cast<char>(cell * 16);
+            p[1] = static_cast<char>(255 - cell * 16);
+            p[2] = static_cast<char>((x ^ y) & 0xff);
+            p[3] = static_cast<char>(x % kCell < 2 ? 0 : 255);
         }
     Image image;
     image.initWithRawData(reinterpret_cast<const unsigned char*>(pixels.data()), kColumns * kCell, 2 * kCell);
@@ -69,11 +71,13 @@ std::string writeSheet() {
     std::string plist = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>";
     for (int i = 0; i < 2 * kColumns; ++i) {
         char entry[160];
-        std::snprintf(entry, sizeof entry, "<key>cell_%04d.png</key><dict><key>frame</key><string>{{%d,%d},{%d,%d}}</string></dict>",
-                      i, (i % kColumns) * kCell, (i / kColumns) * kCell, kCell, kCell);
+        std::snprintf(entry, sizeof entry,
+                      "<key>cell_%04d.png</key><dict><key>frame</key><string>{{%d,%d},{%d,%d}}</string></dict>", i,
+                      (i % kColumns) * kCell, (i / kColumns) * kCell, kCell, kCell);
         plist += entry;
     }
-    plist += "</dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>";
+    plist +=
+        "</dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>";
     FILE* file = std::fopen((dir + "sheet.plist").c_str(), "wb");
     std::fwrite(plist.data(), 1, plist.size(), file);
     std::fclose(file);
@@ -185,7 +189,8 @@ void BM_BareProgram(benchmark::State& state) {
     sheet.initWithImageFile(dir + "sheet.png");
     std::vector<Size> labelSizes;
     for (int i = 0; i < kLabels; ++i)
-        labelSizes.push_back(LabelTTF::create("\xe5\xbe\x97\xe5\x88\x86 " + std::to_string(i * 1234), "Arial", 24)->getContentSize());
+        labelSizes.push_back(
+            LabelTTF::create("\xe5\xbe\x97\xe5\x88\x86 " + std::to_string(i * 1234), "Arial", 24)->getContentSize());
     AutoreleasePool::shared().drain();
 
     const GLuint program = glCreateProgram();
@@ -215,9 +220,12 @@ void BM_BareProgram(benchmark::State& state) {
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     const GLsizei stride = sizeof(V3F_C4B_T2F);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, vertices)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, colors)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, texCoords)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, vertices)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, colors)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, texCoords)));
     for (GLuint attribute : {0u, 1u, 2u}) glEnableVertexAttribArray(attribute);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -99,8 +99,8 @@ int main() {
     SceneManager::GetInstance()->goToScene(kSceneHall);
     director->mainLoop();
 
-    std::printf("%-12s %10s %10s   (goToScene to the end of the first drawn frame, %d entries)\n", "screen",
-                "median", "worst", kEntries);
+    std::printf("%-12s %10s %10s   (goToScene to the end of the first drawn frame, %d entries)\n", "screen", "median",
+                "worst", kEntries);
     for (const Screen& screen : kScreens) {
         enterOnce(director, screen);  // the first entry loads the screen's pictures
         std::vector<double> times;

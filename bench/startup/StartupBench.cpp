@@ -4,8 +4,8 @@
 // in-process JVM of the Java side, and the host's own demo for the same frames as the floor
 // that the program itself costs.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <filesystem>

@@ -138,14 +138,10 @@ int main(int argc, char** argv) {
     std::printf("OPENSSL_ia32cap=%s\n", std::getenv("OPENSSL_ia32cap"));
 
     const std::vector<std::pair<std::string, std::function<void(benchmark::State&)>>> cases = {
-        {"AES128_ECB/ours", ourAes},
-        {"AES128_ECB/openssl", opensslAes},
-        {"MD5/ours", ourMd5},
-        {"MD5/openssl", [](benchmark::State& s) { opensslDigest(s, EVP_md5()); }},
-        {"SHA1/ours", ourSha1},
-        {"SHA1/openssl", [](benchmark::State& s) { opensslDigest(s, EVP_sha1()); }},
-        {"Base64/ours", ourBase64},
-        {"Base64/openssl", opensslBase64},
+        {"AES128_ECB/ours", ourAes}, {"AES128_ECB/openssl", opensslAes},
+        {"MD5/ours", ourMd5},        {"MD5/openssl", [](benchmark::State& s) { opensslDigest(s, EVP_md5()); }},
+        {"SHA1/ours", ourSha1},      {"SHA1/openssl", [](benchmark::State& s) { opensslDigest(s, EVP_sha1()); }},
+        {"Base64/ours", ourBase64},  {"Base64/openssl", opensslBase64},
     };
     for (const auto& [name, run] : cases)
         benchmark::RegisterBenchmark(name.c_str(), run)->Unit(benchmark::kMicrosecond);

@@ -59,7 +59,10 @@ private:
 class FlipX : public ActionInstant {
 public:
     static FlipX* create(bool flip) { return createObject<FlipX>(flip); }
-    bool init(bool flip) { flip_ = flip; return true; }
+    bool init(bool flip) {
+        flip_ = flip;
+        return true;
+    }
     void update(float t) override;
     FlipX* clone() const override { return create(flip_); }
     FlipX* reverse() const override { return create(!flip_); }
@@ -71,7 +74,10 @@ private:
 class FlipY : public ActionInstant {
 public:
     static FlipY* create(bool flip) { return createObject<FlipY>(flip); }
-    bool init(bool flip) { flip_ = flip; return true; }
+    bool init(bool flip) {
+        flip_ = flip;
+        return true;
+    }
     void update(float t) override;
     FlipY* clone() const override { return create(flip_); }
     FlipY* reverse() const override { return create(!flip_); }

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioEngine.h"
 
-
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"

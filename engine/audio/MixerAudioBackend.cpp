@@ -1,7 +1,6 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/base/Log.h"
 
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -53,11 +52,13 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 _Mix_Music* MixerAudioBackend::musicFor(const std::string& path) {
-    return loadCached(music_, path, [](const char* file) { return Mix_LoadMUS(file); }, "music");
+    return loadCached(
+        music_, path, [](const char* file) { return Mix_LoadMUS(file); }, "music");
 }
 
 Mix_Chunk* MixerAudioBackend::chunkFor(const std::string& path) {
-    return loadCached(chunks_, path, [](const char* file) { return Mix_LoadWAV(file); }, "effect");
+    return loadCached(
+        chunks_, path, [](const char* file) { return Mix_LoadWAV(file); }, "effect");
 }
 
 void MixerAudioBackend::preloadMusic(const std::string& path) { musicFor(path); }

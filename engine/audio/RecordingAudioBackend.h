@@ -9,12 +9,20 @@ namespace engine {
 // One request that reached the back end.
 struct AudioCall {
     enum class Kind {
-        PreloadMusic, PlayMusic, StopMusic, PauseMusic, ResumeMusic,
-        PreloadEffect, PlayEffect, StopEffect, PauseEffects, ResumeEffects,
+        PreloadMusic,
+        PlayMusic,
+        StopMusic,
+        PauseMusic,
+        ResumeMusic,
+        PreloadEffect,
+        PlayEffect,
+        StopEffect,
+        PauseEffects,
+        ResumeEffects,
     };
     Kind kind;
-    std::string path;   // the file, for preloads and plays
-    bool loop = false;  // PlayMusic
+    std::string path;     // the file, for preloads and plays
+    bool loop = false;    // PlayMusic
     unsigned effect = 0;  // the id handed out by PlayEffect, or stopped by StopEffect
 
     // Stable lower-case names ("play_music", ...) for logs and state files.

@@ -22,9 +22,7 @@ Array* Array::createWithData(const char* bytes, std::size_t length) {
     return plist::adoptRoot<Array>(plist::readData(bytes, length));
 }
 
-Ref* Array::objectAtIndex(std::size_t index) const {
-    return index < objects_.size() ? objects_[index] : nullptr;
-}
+Ref* Array::objectAtIndex(std::size_t index) const { return index < objects_.size() ? objects_[index] : nullptr; }
 
 bool Array::containsObject(const Ref* object) const { return indexOfObject(object) < objects_.size(); }
 

@@ -28,7 +28,7 @@ void logFormatted(LogLevel level, const char* tag, const char* format, va_list a
 
 }  // namespace
 
-#define ENGINE_LOG_AT(function, level)                       \
+#define ENGINE_LOG_AT(function, level)                        \
     void function(const char* tag, const char* format, ...) { \
         va_list args;                                         \
         va_start(args, format);                               \

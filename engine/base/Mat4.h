@@ -12,19 +12,26 @@ struct Mat4 {
     static Mat4 identity() { return Mat4(); }
     static Mat4 translation(float x, float y, float z = 0) {
         Mat4 t;
-        t.m[12] = x; t.m[13] = y; t.m[14] = z;
+        t.m[12] = x;
+        t.m[13] = y;
+        t.m[14] = z;
         return t;
     }
     static Mat4 scaling(float x, float y, float z = 1) {
         Mat4 t;
-        t.m[0] = x; t.m[5] = y; t.m[10] = z;
+        t.m[0] = x;
+        t.m[5] = y;
+        t.m[10] = z;
         return t;
     }
     // Rotation about z by an angle in radians, counter-clockwise for positive angles.
     static Mat4 rotationZ(float radians) {
         Mat4 t;
         const float c = std::cos(radians), s = std::sin(radians);
-        t.m[0] = c; t.m[1] = s; t.m[4] = -s; t.m[5] = c;
+        t.m[0] = c;
+        t.m[1] = s;
+        t.m[4] = -s;
+        t.m[5] = c;
         return t;
     }
     static Mat4 orthographic(float left, float right, float bottom, float top, float nearZ, float farZ) {
@@ -55,8 +62,8 @@ struct Mat4 {
 
     // The axis-aligned rectangle that (0, 0) to (size.width, size.height) covers once transformed.
     Rect boundsOf(const Size& size) const {
-        const Vec2 corners[4] = {transformPoint({0, 0}), transformPoint({size.width, 0}), transformPoint({0, size.height}),
-                                 transformPoint({size.width, size.height})};
+        const Vec2 corners[4] = {transformPoint({0, 0}), transformPoint({size.width, 0}),
+                                 transformPoint({0, size.height}), transformPoint({size.width, size.height})};
         float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
         for (const Vec2& p : corners) {
             minX = std::fmin(minX, p.x);
@@ -74,7 +81,10 @@ struct Mat4 {
         Mat4 r;
         if (det == 0) return r;
         const float inv = 1 / det;
-        r.m[0] = d * inv; r.m[1] = -b * inv; r.m[4] = -c * inv; r.m[5] = a * inv;
+        r.m[0] = d * inv;
+        r.m[1] = -b * inv;
+        r.m[4] = -c * inv;
+        r.m[5] = a * inv;
         r.m[12] = (c * ty - d * tx) * inv;
         r.m[13] = (b * tx - a * ty) * inv;
         r.m[10] = m[10] != 0 ? 1 / m[10] : 1;

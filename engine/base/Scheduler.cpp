@@ -77,9 +77,10 @@ void Scheduler::compact() {
     }
     for (UpdateEntry& entry : pendingUpdates_) {
         if (entry.dead) continue;
-        auto at = std::upper_bound(updates_.begin(), updates_.end(), entry, [](const UpdateEntry& a, const UpdateEntry& b) {
-            return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
-        });
+        auto at =
+            std::upper_bound(updates_.begin(), updates_.end(), entry, [](const UpdateEntry& a, const UpdateEntry& b) {
+                return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+            });
         updates_.insert(at, entry);
     }
     pendingUpdates_.clear();

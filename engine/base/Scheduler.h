@@ -96,7 +96,7 @@ private:
 
     std::vector<std::unique_ptr<TimerTarget>> timerTargets_;
     std::unordered_map<Ref*, TimerTarget*> timerIndex_;
-    std::vector<UpdateEntry> updates_;  // sorted by (priority, order)
+    std::vector<UpdateEntry> updates_;         // sorted by (priority, order)
     std::vector<UpdateEntry> pendingUpdates_;  // added during a tick, merged after it
     std::unordered_set<Ref*> pausedTargets_;
     uint64_t updateOrder_ = 0;

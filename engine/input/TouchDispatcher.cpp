@@ -60,8 +60,9 @@ void TouchDispatcher::removeDelegate(Ref* delegate) {
     RefPtr<Ref> hold(delegate);
     whenIdle([this, hold] {
         for (HandlerList* list : {&targeted_, &standard_})
-            list->erase(std::remove_if(list->begin(), list->end(), [&](const auto& h) { return h->owner == hold.get(); }),
-                        list->end());
+            list->erase(
+                std::remove_if(list->begin(), list->end(), [&](const auto& h) { return h->owner == hold.get(); }),
+                list->end());
     });
 }
 

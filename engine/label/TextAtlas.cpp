@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kPageSide = 1024;
 constexpr int kMargin = 2;
-constexpr int kShelfStep = 8;     // shelf heights are multiples of this
+constexpr int kShelfStep = 8;      // shelf heights are multiples of this
 constexpr int kLargestText = 256;  // on either side; larger texts keep their own texture
 constexpr std::size_t kMaxPages = 8;
 

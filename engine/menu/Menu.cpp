@@ -65,7 +65,8 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
     // The item drawn on top wins.
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(touch->getLocation())) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(touch->getLocation()))
+            return item;
     }
     return nullptr;
 }

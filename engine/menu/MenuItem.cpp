@@ -168,10 +168,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Ref* target, SEL_MenuHandler selector) {
     auto* item = new MenuItemImage();
-    return finishCreate(item, item->initWithNormalSprite(Sprite::create(normal),
-                                                   selected.empty() ? nullptr : Sprite::create(selected),
-                                                   disabled.empty() ? nullptr : Sprite::create(disabled), target,
-                                                   selector));
+    return finishCreate(
+        item, item->initWithNormalSprite(Sprite::create(normal), selected.empty() ? nullptr : Sprite::create(selected),
+                                         disabled.empty() ? nullptr : Sprite::create(disabled), target, selector));
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/platform/EGLView.h"
 
-
 #include "engine/base/Log.h"
 #include "engine/render/ContextLoss.h"
 #include "engine/render/FrameRendering.h"

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-
 enum class ResolutionPolicy {
     // The whole design area stays visible at its aspect ratio, centred, with bars on two sides.
     ShowAll,

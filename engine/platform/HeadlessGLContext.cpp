@@ -43,9 +43,20 @@ bool HeadlessGLContext::create(int width, int height) {
         display_ = EGL_NO_DISPLAY;
         return false;
     }
-    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
-                                       EGL_OPENGL_ES2_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
-                                       EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_STENCIL_SIZE, 8,
+    const EGLint configAttributes[] = {EGL_SURFACE_TYPE,
+                                       EGL_PBUFFER_BIT,
+                                       EGL_RENDERABLE_TYPE,
+                                       EGL_OPENGL_ES2_BIT,
+                                       EGL_RED_SIZE,
+                                       8,
+                                       EGL_GREEN_SIZE,
+                                       8,
+                                       EGL_BLUE_SIZE,
+                                       8,
+                                       EGL_ALPHA_SIZE,
+                                       8,
+                                       EGL_STENCIL_SIZE,
+                                       8,
                                        EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
@@ -81,8 +92,10 @@ void HeadlessGLContext::finishFrame() {
         fence.destroy(display_, lastFrame_);
     }
     lastFrame_ = fence.create(display_, EGL_SYNC_FENCE_KHR, nullptr);
-    if (lastFrame_ == EGL_NO_SYNC_KHR) glFinish();  // no fence in this context: finish instead
-    else glFlush();
+    if (lastFrame_ == EGL_NO_SYNC_KHR)
+        glFinish();  // no fence in this context: finish instead
+    else
+        glFlush();
 }
 
 void HeadlessGLContext::destroy() {

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/render/ContextLoss.h"

@@ -72,8 +72,10 @@ void enableVertexAttribs(unsigned flags) {
         const unsigned bit = 1u << index;
         const bool on = (flags & bit) != 0;
         if (known && on == ((cache.attribs & bit) != 0)) continue;
-        if (on) glEnableVertexAttribArray(index);
-        else glDisableVertexAttribArray(index);
+        if (on)
+            glEnableVertexAttribArray(index);
+        else
+            glDisableVertexAttribArray(index);
     }
     cache.attribs = flags;
 }

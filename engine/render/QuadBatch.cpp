@@ -121,9 +121,12 @@ void flush() {
     const auto bytes = static_cast<GLsizeiptr>(batch.quads.size() * sizeof(V3F_C4B_T2F_Quad));
     glBufferData(GL_ARRAY_BUFFER, bytes, batch.quads.data(), GL_STREAM_DRAW);
     const GLsizei stride = sizeof(V3F_C4B_T2F);
-    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(V3F_C4B_T2F, vertices)));
-    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, bufferOffset(offsetof(V3F_C4B_T2F, colors)));
-    glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(V3F_C4B_T2F, texCoords)));
+    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          bufferOffset(offsetof(V3F_C4B_T2F, vertices)));
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          bufferOffset(offsetof(V3F_C4B_T2F, colors)));
+    glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          bufferOffset(offsetof(V3F_C4B_T2F, texCoords)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
     // Other draws still hand client-side arrays to GL.
     glBindBuffer(GL_ARRAY_BUFFER, 0);

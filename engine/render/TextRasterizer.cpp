@@ -151,12 +151,16 @@ bool rasterizeText(const std::string& utf8, const FontDefinition& font, TextBitm
     if (text.empty()) return true;
 
     int top = 0;
-    if (font.vAlignment == TextVAlignment::Center) top = (out.height - textHeight) / 2;
-    else if (font.vAlignment == TextVAlignment::Bottom) top = out.height - textHeight;
+    if (font.vAlignment == TextVAlignment::Center)
+        top = (out.height - textHeight) / 2;
+    else if (font.vAlignment == TextVAlignment::Bottom)
+        top = out.height - textHeight;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         float x = 0;
-        if (font.hAlignment == TextHAlignment::Center) x = (out.width - widths[i]) / 2;
-        else if (font.hAlignment == TextHAlignment::Right) x = out.width - widths[i];
+        if (font.hAlignment == TextHAlignment::Center)
+            x = (out.width - widths[i]) / 2;
+        else if (font.hAlignment == TextHAlignment::Right)
+            x = out.width - widths[i];
         const int baseline = top + static_cast<int>(i) * lineHeight + ascender;
         for (char32_t c : lines[i]) {
             drawGlyph(face, c, static_cast<int>(std::lround(x)), baseline, out);

@@ -49,8 +49,10 @@ bool Texture2D::upload(const unsigned char* rgba, int width, int height) {
     // Sizes need not be powers of two on ES 2 when the texture clamps and has no mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (antiAlias_) setAntiAliasTexParameters();
-    else setAliasTexParameters();
+    if (antiAlias_)
+        setAntiAliasTexParameters();
+    else
+        setAliasTexParameters();
     return true;
 }
 
@@ -126,15 +128,15 @@ void Texture2D::setAliasTexParameters() {
 
 bool Texture2D::reload() {
     switch (source_) {
-    case Source::File: return initWithFile(path_);
-    case Source::Pixels: return upload(pixels_.data(), width_, height_);
-    case Source::Text: {
-        const std::string text = text_;
-        const FontDefinition font = font_;
-        return initWithString(text, font);
-    }
-    case Source::Empty: return initEmpty(width_, height_);
-    case Source::None: return false;
+        case Source::File: return initWithFile(path_);
+        case Source::Pixels: return upload(pixels_.data(), width_, height_);
+        case Source::Text: {
+            const std::string text = text_;
+            const FontDefinition font = font_;
+            return initWithString(text, font);
+        }
+        case Source::Empty: return initEmpty(width_, height_);
+        case Source::None: return false;
     }
     return false;
 }

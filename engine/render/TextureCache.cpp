@@ -29,7 +29,9 @@ void TextureCache::destroyInstance() {
     instance = nullptr;
 }
 
-std::string TextureCache::keyFor(const std::string& path) const { return FileUtils::getInstance()->fullPathForFilename(path); }
+std::string TextureCache::keyFor(const std::string& path) const {
+    return FileUtils::getInstance()->fullPathForFilename(path);
+}
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;

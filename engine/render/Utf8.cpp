@@ -12,19 +12,42 @@ std::u32string decodeUtf8(const std::string& text) {
         const unsigned char lead = bytes[i];
         int extra = 0;
         char32_t value = 0, minimum = 0;
-        if (lead < 0x80) { out.push_back(lead); ++i; continue; }
-        if ((lead & 0xE0) == 0xC0) { extra = 1; value = lead & 0x1F; minimum = 0x80; }
-        else if ((lead & 0xF0) == 0xE0) { extra = 2; value = lead & 0x0F; minimum = 0x800; }
-        else if ((lead & 0xF8) == 0xF0) { extra = 3; value = lead & 0x07; minimum = 0x10000; }
-        else { out.push_back(U'\uFFFD'); ++i; continue; }
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            value = lead & 0x1F;
+            minimum = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            value = lead & 0x0F;
+            minimum = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            value = lead & 0x07;
+            minimum = 0x10000;
+        } else {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
         bool valid = i + static_cast<std::size_t>(extra) < size;
         for (int k = 1; valid && k <= extra; ++k) {
             const unsigned char next = bytes[i + k];
-            if ((next & 0xC0) != 0x80) valid = false;
-            else value = (value << 6) | (next & 0x3F);
+            if ((next & 0xC0) != 0x80)
+                valid = false;
+            else
+                value = (value << 6) | (next & 0x3F);
         }
         if (valid && (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))) valid = false;
-        if (!valid) { out.push_back(U'\uFFFD'); ++i; continue; }
+        if (!valid) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
         out.push_back(value);
         i += extra + 1;
     }
@@ -73,10 +96,10 @@ std::string utf8Prefix(const std::string& text, std::size_t characters) {
 }
 
 bool isCjkCharacter(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) ||   // radicals, punctuation, kana, ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
+    return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, punctuation, kana, ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) ||  // hangul
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
            (c >= 0x20000 && c <= 0x2FFFF);
 }
 

@@ -5,9 +5,15 @@
 
 namespace engine {
 
-struct Vertex2F { float x = 0, y = 0; };
-struct Vertex3F { float x = 0, y = 0, z = 0; };
-struct Tex2F { float u = 0, v = 0; };
+struct Vertex2F {
+    float x = 0, y = 0;
+};
+struct Vertex3F {
+    float x = 0, y = 0, z = 0;
+};
+struct Tex2F {
+    float u = 0, v = 0;
+};
 
 // Sprite vertex: 24 bytes, position, normalised colour bytes, texture coordinate.
 struct V3F_C4B_T2F {

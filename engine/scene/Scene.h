@@ -8,7 +8,6 @@ class Scene : public Node {
 public:
     static Scene* create() { return createObject<Scene>(); }
     bool init() override;
-
 };
 
 }  // namespace engine

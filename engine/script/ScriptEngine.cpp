@@ -1,6 +1,5 @@
 #include "engine/script/ScriptEngine.h"
 
-
 #include <lua.hpp>
 
 #include "engine/base/Log.h"

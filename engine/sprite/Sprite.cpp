@@ -17,8 +17,12 @@ Sprite* Sprite::createWith(Init init) {
     return finishCreate(sprite, init(sprite));
 }
 
-Sprite* Sprite::create() { return createWith([](Sprite* s) { return s->init(); }); }
-Sprite* Sprite::create(const std::string& file) { return createWith([&](Sprite* s) { return s->initWithFile(file); }); }
+Sprite* Sprite::create() {
+    return createWith([](Sprite* s) { return s->init(); });
+}
+Sprite* Sprite::create(const std::string& file) {
+    return createWith([&](Sprite* s) { return s->initWithFile(file); });
+}
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
     return createWith([&](Sprite* s) { return s->initWithFile(file, rect); });
 }
@@ -116,7 +120,8 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 }
 
 SpriteFrame* Sprite::displayFrame() const {
-    SpriteFrame* frame = SpriteFrame::createWithTexture(texture_.get(), rect_, rectRotated_, frameOffset_, untrimmedSize_);
+    SpriteFrame* frame =
+        SpriteFrame::createWithTexture(texture_.get(), rect_, rectRotated_, frameOffset_, untrimmedSize_);
     if (frame) frame->setName(frameName_);
     return frame;
 }

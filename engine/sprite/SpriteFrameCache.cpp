@@ -94,9 +94,9 @@ void SpriteFrameCache::addFrames(const std::string& plistPath, Dictionary* root,
         const String* rotated = entry->valueForKey("rotated");
         const std::string source = text(entry, "sourceSize");
         const Vec2 size = source.empty() ? Vec2(rect.size.width, rect.size.height) : pointFromString(source);
-        SpriteFrame* frame = SpriteFrame::createWithTexture(texture, rect, rotated && rotated->boolValue(),
-                                                            pointFromString(text(entry, "offset")),
-                                                            Size(size.x, size.y));
+        SpriteFrame* frame =
+            SpriteFrame::createWithTexture(texture, rect, rotated && rotated->boolValue(),
+                                           pointFromString(text(entry, "offset")), Size(size.x, size.y));
         frame->setName(name);
         frames_[name] = RefPtr<SpriteFrame>(frame);
         names.insert(name);

@@ -37,9 +37,8 @@ bool is(Node* node) {
 const struct {
     const char* kind;
     bool (*test)(Node*);
-} kPlainKinds[] = {{"button", is<MenuItem>},          {"scale9", is<Scale9Sprite>},
-                   {"color", is<LayerColor>},          {"progress", is<ProgressTimer>},
-                   {"particles", is<ParticleSystem>}, {"scroll", is<ScrollView>}};
+} kPlainKinds[] = {{"button", is<MenuItem>},        {"scale9", is<Scale9Sprite>},      {"color", is<LayerColor>},
+                   {"progress", is<ProgressTimer>}, {"particles", is<ParticleSystem>}, {"scroll", is<ScrollView>}};
 
 NodeInfo describe(Node* node, bool hidden) {
     NodeInfo info;

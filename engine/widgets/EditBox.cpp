@@ -38,9 +38,8 @@ bool EditBox::initWithSize(const Size& size, Scale9Sprite* background) {
 
 void EditBox::refreshLabel() {
     const bool empty = text_.empty();
-    const std::string shown = inputFlag_ == EditBoxInputFlag::Password
-                                  ? std::string(decodeUtf8(text_).size(), '*')
-                                  : text_;
+    const std::string shown =
+        inputFlag_ == EditBoxInputFlag::Password ? std::string(decodeUtf8(text_).size(), '*') : text_;
     label_->setString(empty ? placeholder_ : shown);
     label_->setColor(empty ? placeholderColor_ : fontColor_);
 }

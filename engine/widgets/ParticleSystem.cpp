@@ -60,7 +60,8 @@ bool ParticleSystem::initWithDictionary(Dictionary* d, const std::string& folder
     const float life = std::max(life_.base, 0.001f);
     emissionRate_ = d->objectForKey("emissionRate") ? number(d, "emissionRate") : maxParticles_ / life;
     if (d->objectForKey("blendFuncSource") && d->objectForKey("blendFuncDestination"))
-        blend_ = {static_cast<GLenum>(number(d, "blendFuncSource")), static_cast<GLenum>(number(d, "blendFuncDestination"))};
+        blend_ = {static_cast<GLenum>(number(d, "blendFuncSource")),
+                  static_cast<GLenum>(number(d, "blendFuncDestination"))};
     String* textureName = d->valueForKey("textureFileName");
     if (textureName && !textureName->getString().empty()) {
         texture_ = TextureCache::getInstance()->addImage(folder + textureName->getString());
@@ -100,8 +101,8 @@ void ParticleSystem::emit() {
     p.life = std::max(pick(life_), 0.001f);
     p.position = Vec2(pick({0, positionVariance_.x}), pick({0, positionVariance_.y}));
     auto colourOf = [&](const Colour& c) {
-        return Color4F(std::clamp(pick(c.r), 0.f, 1.f), std::clamp(pick(c.g), 0.f, 1.f), std::clamp(pick(c.b), 0.f, 1.f),
-                       std::clamp(pick(c.a), 0.f, 1.f));
+        return Color4F(std::clamp(pick(c.r), 0.f, 1.f), std::clamp(pick(c.g), 0.f, 1.f),
+                       std::clamp(pick(c.b), 0.f, 1.f), std::clamp(pick(c.a), 0.f, 1.f));
     };
     const Color4F start = colourOf(startColour_), end = colourOf(endColour_);
     p.colour = start;

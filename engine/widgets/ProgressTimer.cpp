@@ -90,16 +90,19 @@ V2F_C4B_T2F ProgressTimer::vertexAt(const Vec2& p) const {
                    mix(quad.bl.texCoords.v, quad.br.texCoords.v, quad.tl.texCoords.v, quad.tr.texCoords.v)};
     const Color4B spriteColour = sprite_->displayedColor();
     const Color4B own = displayedColor();
-    v.colors = Color4B(static_cast<uint8_t>(spriteColour.r * own.r / 255), static_cast<uint8_t>(spriteColour.g * own.g / 255),
-                       static_cast<uint8_t>(spriteColour.b * own.b / 255), static_cast<uint8_t>(spriteColour.a * own.a / 255));
+    v.colors =
+        Color4B(static_cast<uint8_t>(spriteColour.r * own.r / 255), static_cast<uint8_t>(spriteColour.g * own.g / 255),
+                static_cast<uint8_t>(spriteColour.b * own.b / 255), static_cast<uint8_t>(spriteColour.a * own.a / 255));
     return v;
 }
 
 void ProgressTimer::updateProgress() {
     vertices_.clear();
     if (!sprite_) return;
-    if (type_ == Type::Radial) updateRadial();
-    else updateBar();
+    if (type_ == Type::Radial)
+        updateRadial();
+    else
+        updateBar();
 }
 
 void ProgressTimer::updateRadial() {
@@ -112,7 +115,10 @@ void ProgressTimer::updateRadial() {
     const float sign = reverse_ ? -1.f : 1.f;
     auto mirrored = [&](const Vec2& p) { return Vec2(m.x + sign * (p.x - m.x), p.y); };
 
-    struct Corner { float angle; Vec2 point; };
+    struct Corner {
+        float angle;
+        Vec2 point;
+    };
     std::vector<Corner> corners;
     for (const Vec2& c : {Vec2(1, 1), Vec2(1, 0), Vec2(0, 0), Vec2(0, 1)}) {
         const Vec2 p = mirrored(c);  // in the mirrored (clockwise) frame
@@ -139,10 +145,22 @@ void ProgressTimer::updateBar() {
     const Vec2 offset = Vec2((1 - rate.x) + alpha * rate.x, (1 - rate.y) + alpha * rate.y) * 0.5f;
     Vec2 min = midpoint_ - offset, max = midpoint_ + offset;
     // Keep the shown extent, sliding it back inside the square.
-    if (min.x < 0) { max.x -= min.x; min.x = 0; }
-    if (max.x > 1) { min.x -= max.x - 1; max.x = 1; }
-    if (min.y < 0) { max.y -= min.y; min.y = 0; }
-    if (max.y > 1) { min.y -= max.y - 1; max.y = 1; }
+    if (min.x < 0) {
+        max.x -= min.x;
+        min.x = 0;
+    }
+    if (max.x > 1) {
+        min.x -= max.x - 1;
+        max.x = 1;
+    }
+    if (min.y < 0) {
+        max.y -= min.y;
+        min.y = 0;
+    }
+    if (max.y > 1) {
+        min.y -= max.y - 1;
+        max.y = 1;
+    }
     if (!reverse_) {
         for (const Vec2& p : {Vec2(min.x, max.y), Vec2(min.x, min.y), Vec2(max.x, max.y), Vec2(max.x, min.y)})
             vertices_.push_back(vertexAt(p));

@@ -40,12 +40,13 @@ void Scale9Sprite::setContentSize(const Size& size) {
 
 void Scale9Sprite::updateQuads() {
     if (!texture_) return;
-    const float texW = static_cast<float>(texture_->getPixelsWide()), texH = static_cast<float>(texture_->getPixelsHigh());
+    const float texW = static_cast<float>(texture_->getPixelsWide()),
+                texH = static_cast<float>(texture_->getPixelsHigh());
     // Source columns and rows in image pixels (rows top to bottom).
-    const float sx[4] = {rect_.origin.x, rect_.origin.x + capInsets_.origin.x,
-                         rect_.origin.x + capInsets_.getMaxX(), rect_.getMaxX()};
-    const float sy[4] = {rect_.origin.y, rect_.origin.y + capInsets_.origin.y,
-                         rect_.origin.y + capInsets_.getMaxY(), rect_.getMaxY()};
+    const float sx[4] = {rect_.origin.x, rect_.origin.x + capInsets_.origin.x, rect_.origin.x + capInsets_.getMaxX(),
+                         rect_.getMaxX()};
+    const float sy[4] = {rect_.origin.y, rect_.origin.y + capInsets_.origin.y, rect_.origin.y + capInsets_.getMaxY(),
+                         rect_.getMaxY()};
     const Size size = getContentSize();
     const float left = sx[1] - sx[0], right = sx[3] - sx[2], top = sy[1] - sy[0], bottom = sy[3] - sy[2];
     const float shrinkX = left + right > size.width && left + right > 0 ? size.width / (left + right) : 1;
@@ -54,7 +55,7 @@ void Scale9Sprite::updateQuads() {
     const float dx[4] = {0, left * shrinkX, size.width - right * shrinkX, size.width};
     const float dy[4] = {0, bottom * shrinkY, size.height - top * shrinkY, size.height};
     const Color4B c = displayedColor();
-    for (int row = 0; row < 3; ++row)      // bottom to top
+    for (int row = 0; row < 3; ++row)  // bottom to top
         for (int col = 0; col < 3; ++col) {
             const float u0 = sx[col] / texW, u1 = sx[col + 1] / texW;
             const float vBottom = sy[3 - row] / texH, vTop = sy[2 - row] / texH;

@@ -90,7 +90,8 @@ void ScrollView::performAnimatedScroll(float dt) {
 Vec2 ScrollView::minContainerOffset() const {
     const Size content = container_ ? container_->getContentSize() : Size();
     const float sx = container_ ? container_->getScaleX() : 1, sy = container_ ? container_->getScaleY() : 1;
-    return Vec2(std::min(0.f, viewSize_.width - content.width * sx), std::min(0.f, viewSize_.height - content.height * sy));
+    return Vec2(std::min(0.f, viewSize_.width - content.width * sx),
+                std::min(0.f, viewSize_.height - content.height * sy));
 }
 
 Vec2 ScrollView::maxContainerOffset() const { return Vec2(0, 0); }
@@ -102,10 +103,10 @@ Vec2 ScrollView::clamped(const Vec2& offset) const {
 
 Vec2 ScrollView::masked(const Vec2& delta) const {
     switch (direction_) {
-    case ScrollViewDirection::None: return Vec2();
-    case ScrollViewDirection::Horizontal: return Vec2(delta.x, 0);
-    case ScrollViewDirection::Vertical: return Vec2(0, delta.y);
-    case ScrollViewDirection::Both: return delta;
+        case ScrollViewDirection::None: return Vec2();
+        case ScrollViewDirection::Horizontal: return Vec2(delta.x, 0);
+        case ScrollViewDirection::Vertical: return Vec2(0, delta.y);
+        case ScrollViewDirection::Both: return delta;
     }
     return delta;
 }

@@ -53,9 +53,7 @@ void TextFieldTTF::setPlaceHolder(const std::string& placeholder) {
 
 std::size_t TextFieldTTF::getCharCount() const { return decodeUtf8(input_).size(); }
 
-void TextFieldTTF::refresh() {
-    LabelTTF::setString(input_.empty() ? placeholder_ : input_);
-}
+void TextFieldTTF::refresh() { LabelTTF::setString(input_.empty() ? placeholder_ : input_); }
 
 void TextFieldTTF::insertText(const char* text, std::size_t length) {
     const std::string chunk(text, length);

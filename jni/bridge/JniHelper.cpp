@@ -25,8 +25,7 @@ std::string utf16ToUtf8(const std::vector<jchar>& units) {
     out.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
         uint32_t cp = units[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF) {
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
@@ -101,12 +100,10 @@ bool clearJavaException(JNIEnv* env, const char* tag) {
     std::string text = "(unknown)";
     if (thrown) {
         JniLocalRef<jclass> throwableClass(env, env->FindClass("java/lang/Throwable"));
-        jmethodID toString = throwableClass
-            ? env->GetMethodID(throwableClass.get(), "toString", "()Ljava/lang/String;")
-            : nullptr;
+        jmethodID toString =
+            throwableClass ? env->GetMethodID(throwableClass.get(), "toString", "()Ljava/lang/String;") : nullptr;
         if (toString) {
-            JniLocalRef<jstring> description(
-                env, static_cast<jstring>(env->CallObjectMethod(thrown, toString)));
+            JniLocalRef<jstring> description(env, static_cast<jstring>(env->CallObjectMethod(thrown, toString)));
             if (!env->ExceptionCheck()) text = jstringTostring(env, description.get());
         }
         env->ExceptionClear();
@@ -130,8 +127,7 @@ jclass getJavaClass(JNIEnv* env, const char* className) {
     return found;
 }
 
-bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
-                         const char* signature) {
+bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName, const char* signature) {
     JNIEnv* env = getJNIEnv();
     if (!env) return false;
     jclass found = getJavaClass(env, className);
@@ -192,8 +188,7 @@ bool callStaticVoidMethod(const char* className, const char* methodName, const s
     return !clearJavaException(info.env);
 }
 
-bool callStaticBooleanMethod(const char* className, const char* methodName, const std::string& arg,
-                             bool& result) {
+bool callStaticBooleanMethod(const char* className, const char* methodName, const std::string& arg, bool& result) {
     JniMethodInfo info;
     if (!getStaticMethodInfo(info, className, methodName, "(Ljava/lang/String;)Z")) return false;
     JniLocalRef<jstring> jarg(info.env, stoJstring(info.env, arg));
@@ -216,8 +211,8 @@ bool callStaticBooleanMethod(const char* className, const char* methodName, bool
 bool callStaticStringMethod(const char* className, const char* methodName, std::string& result) {
     JniMethodInfo info;
     if (!getStaticMethodInfo(info, className, methodName, "()Ljava/lang/String;")) return false;
-    JniLocalRef<jstring> answer(
-        info.env, static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID)));
+    JniLocalRef<jstring> answer(info.env,
+                                static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID)));
     if (clearJavaException(info.env)) return false;
     result = jstringTostring(info.env, answer.get());
     return true;

@@ -51,8 +51,7 @@ struct JniMethodInfo {
 
 // Looks up class (slash path) and static method. False, with a log line and no pending
 // exception, when there is no VM, no such class or no such method.
-bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
-                         const char* signature);
+bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName, const char* signature);
 
 // The class as a new local reference, or null (logged, exception cleared).
 jclass getJavaClass(JNIEnv* env, const char* className);
@@ -71,7 +70,6 @@ jstring stoJstring(JNIEnv* env, const std::string& text);
 // the method up, calls it and clears what the call threw. False when the call was skipped
 // or threw.
 bool callStaticVoidMethod(const char* className, const char* methodName, const std::string& arg);
-bool callStaticBooleanMethod(const char* className, const char* methodName, const std::string& arg,
-                             bool& result);
+bool callStaticBooleanMethod(const char* className, const char* methodName, const std::string& arg, bool& result);
 bool callStaticBooleanMethod(const char* className, const char* methodName, bool& result);
 bool callStaticStringMethod(const char* className, const char* methodName, std::string& result);

@@ -73,8 +73,7 @@ JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_updateNativeData(JNIEn
 
 JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_setPhoneName(JNIEnv*, jclass, jstring) {}
 
-JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_updateBatteryInfo(JNIEnv*, jclass, jint level,
-                                                                             jint scale) {
+JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_updateBatteryInfo(JNIEnv*, jclass, jint level, jint scale) {
     engine::logDebug("engine", "device battle : %d/%d", static_cast<int>(level), static_cast<int>(scale));
 }
 
@@ -88,11 +87,10 @@ JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_updateRangeSucces(JNIE
 
 JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_onLoginState(JNIEnv*, jclass, jboolean) {}
 
-JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_onLoginSuccess(JNIEnv*, jclass, jstring, jstring,
-                                                                          jstring) {}
+JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_onLoginSuccess(JNIEnv*, jclass, jstring, jstring, jstring) {}
 
 JNIEXPORT void JNICALL Java_app_engine_plugin_NativePardo_onLoginFailure(JNIEnv* env, jclass, jint code,
-                                                                          jstring message) {
+                                                                         jstring message) {
     engine::logDebug("engine", "login failed: %d %s", static_cast<int>(code), jstringTostring(env, message).c_str());
 }
 

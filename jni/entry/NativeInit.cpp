@@ -29,6 +29,6 @@ void nativeInit(int width, int height) {
 }
 
 extern "C" JNIEXPORT void JNICALL Java_app_engine_lib_EngineRenderer_nativeInit(JNIEnv*, jobject, jint width,
-                                                                              jint height) {
+                                                                                jint height) {
     nativeInit(width, height);
 }

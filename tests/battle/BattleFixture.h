@@ -33,8 +33,7 @@ protected:
 
     // Enters the battle with this line-up (the first hero is also the record's current hero),
     // for a player who has seen the power-ups' tutorials, after `edit` has changed the record.
-    void startBattle(const std::string& lineup = "1", long seed = 7,
-                     const std::function<void(UserInfo&)>& edit = {});
+    void startBattle(const std::string& lineup = "1", long seed = 7, const std::function<void(UserInfo&)>& edit = {});
     void run(int frames) { runner.run(frames); }
     // Runs until the hero stands on the battle, at most a second; the frames it took.
     int runUntilHeroPlaced();

@@ -8,6 +8,7 @@
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
 #include "MyLayer.h"
+#include "SceneManager.h"
 #include "StoneObj.h"
 #include "TimeManager.h"
 #include "TouchLayer.h"
@@ -16,7 +17,6 @@
 #include "UserInfo.h"
 #include "engine/base/Array.h"
 #include "engine/input/TouchDispatcher.h"
-#include "SceneManager.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/widgets/ProgressTimer.h"
 
@@ -325,7 +325,8 @@ TEST_F(BattleRun, TheBackgroundLeapfrogsFivePointsAFrameAndShakes) {
 TEST_F(BattleRun, DraggingMovesTheHeroOnePointEightTimesAndAQuickReleaseThrowsIt) {
     double now = 1.7e9;
     TimeManager::GetInstance()->setClock([&now] {
-        return TimeManager::Instant{static_cast<int64_t>(now), static_cast<int32_t>((now - static_cast<int64_t>(now)) * 1e6)};
+        return TimeManager::Instant{static_cast<int64_t>(now),
+                                    static_cast<int32_t>((now - static_cast<int64_t>(now)) * 1e6)};
     });
     startBattle("1");
     ASSERT_GT(runUntilHeroPlaced(), 0);
@@ -356,7 +357,8 @@ TEST_F(BattleRun, DraggingMovesTheHeroOnePointEightTimesAndAQuickReleaseThrowsIt
 TEST_F(BattleRun, ATouchBeforeControlSteersNothingAndANewTouchStopsAThrow) {
     double now = 1.7e9;
     TimeManager::GetInstance()->setClock([&now] {
-        return TimeManager::Instant{static_cast<int64_t>(now), static_cast<int32_t>((now - static_cast<int64_t>(now)) * 1e6)};
+        return TimeManager::Instant{static_cast<int64_t>(now),
+                                    static_cast<int32_t>((now - static_cast<int64_t>(now)) * 1e6)};
     });
     startBattle("1");
     run(1);

@@ -41,8 +41,7 @@ protected:
 
 bool playedMusic(const testsupport::AudioRecorder& audio, const std::string& name) {
     const std::vector<std::string> lines = audio.lines();
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
         return line.rfind("play_music ", 0) == 0 && line.find("/" + name) != std::string::npos;
     });
 }
@@ -54,8 +53,12 @@ TEST_F(BattleSceneTest, SixLayersStackFromTheBackgroundUpToTheTouchLayer) {
         engine::Node* layer;
         int z;
     };
-    const Layer layers[] = {{scene()->backgroundLayer(), 1}, {player(), 2}, {scene()->propLayer(), 3},
-                            {enemies(), 4},                  {hud(), 5},    {touch(), 6}};
+    const Layer layers[] = {{scene()->backgroundLayer(), 1},
+                            {player(), 2},
+                            {scene()->propLayer(), 3},
+                            {enemies(), 4},
+                            {hud(), 5},
+                            {touch(), 6}};
     for (const Layer& l : layers) {
         ASSERT_NE(l.layer, nullptr) << l.z;
         EXPECT_EQ(l.layer->getParent(), scene()) << l.z;

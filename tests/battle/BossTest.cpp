@@ -146,7 +146,8 @@ TEST_F(Boss, FromMapTwoToMapFourTheBossOfMapThreeHoldsTheDistanceAndDiesToTheSho
 
     EXPECT_TRUE(hud()->isRec()) << "counting resumes";
     // Nothing else drops from now on: the waves wait for map 4 and the last enemies go.
-    for (const auto& enemy : snapshotOf(data().enemyList)) touch()->disEnemyObj(static_cast<EnemyObj*>(enemy.get()), false);
+    for (const auto& enemy : snapshotOf(data().enemyList))
+        touch()->disEnemyObj(static_cast<EnemyObj*>(enemy.get()), false);
     const int coins0 = data().runCoins;
     bool bannerChecked = false;
     const engine::Node* oldBanner = nullptr;
@@ -304,7 +305,8 @@ TEST_F(Boss, AHeroTakingOverDuringTheBossFliesWithoutCountingUntilTheBossGoes) {
     ASSERT_TRUE(touch()->isDead());
     EXPECT_FALSE(hud()->isRec());
     EXPECT_EQ(data().getChuzhanId(), 2);
-    ASSERT_GT(framesUntil([&] { return !touch()->isDead(); }, 56 * 5), 140) << "hero 2 flies after 2.5 s and its revive";
+    ASSERT_GT(framesUntil([&] { return !touch()->isDead(); }, 56 * 5), 140)
+        << "hero 2 flies after 2.5 s and its revive";
     EXPECT_FALSE(hud()->isRec()) << "the revive does not count while the boss lives";
     ASSERT_NE(boss(), nullptr);
     ASSERT_GT(framesUntil([&] { return boss() == nullptr; }, 56 * 20), 0) << "hero 2's guns kill it";
@@ -407,8 +409,9 @@ TEST_F(Boss, ItsStrengthComesFromTheNeedTypeAndItsLooksFromTheMap) {
     EXPECT_EQ(made->attack, 650);
     EXPECT_FLOAT_EQ(made->stay, 14.0f);
 
-    const LooksCase looks[] = {{3, 1, ""}, {5, 1, ""}, {6, 2, ""},       {30, 10, ""},     {33, 1, "boss1"},
-                               {60, 10, "boss1"}, {63, 1, "boss2"}, {180, 10, "boss5"}, {183, 1, "boss5"}};
+    const LooksCase looks[] = {{3, 1, ""},       {5, 1, ""},         {6, 2, ""},
+                               {30, 10, ""},     {33, 1, "boss1"},   {60, 10, "boss1"},
+                               {63, 1, "boss2"}, {180, 10, "boss5"}, {183, 1, "boss5"}};
     for (const LooksCase& c : looks) {
         EXPECT_EQ(BossObj::bodyOf(c.map), c.body) << c.map;
         EXPECT_EQ(BossObj::overlayOf(c.map), c.overlay) << c.map;

@@ -11,8 +11,8 @@
 #include "TouchLayer.h"
 #include "TowerObj.h"
 #include "UiLayer.h"
-#include "engine/scene/Layer.h"
 #include "engine/base/Array.h"
+#include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 
 #include <map>

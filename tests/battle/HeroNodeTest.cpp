@@ -126,9 +126,8 @@ TEST_F(HeroNode, AShotKindWithoutAPictureOfItsOwnKeepsTheLastOne) {
         int kind;
         const char* frame;
     };
-    const Case cases[] = {{99993, "buttlebb_3_0000.png"}, {100003, "buttle_28_0000.png"},
-                          {5000, "buttle_28_0000.png"},   {100006, "buttle_10_0000.png"},
-                          {1, "buttle_1_0000.png"},        {0, "buttle_1_0000.png"}};
+    const Case cases[] = {{99993, "buttlebb_3_0000.png"}, {100003, "buttle_28_0000.png"}, {5000, "buttle_28_0000.png"},
+                          {100006, "buttle_10_0000.png"}, {1, "buttle_1_0000.png"},       {0, "buttle_1_0000.png"}};
     for (const Case& c : cases) {
         shot->CreatBullet(c.kind);
         EXPECT_EQ(shot->type, c.kind);
@@ -178,7 +177,8 @@ TEST_F(HeroNode, AHitPopsABurstAndADeathBlinksOneWhileTheBackgroundShakes) {
         for (int frame = 1; frame <= 55; ++frame) {
             run(1);
             xs.push_back(background->sprite1()->getPositionX());
-            if (frame == 1 || frame == 3 || frame == 12 || frame == 40 || frame == 55) scales.push_back(burst->getScale());
+            if (frame == 1 || frame == 3 || frame == 12 || frame == 40 || frame == 55)
+                scales.push_back(burst->getScale());
         }
         ASSERT_EQ(scales.size(), c.scales.size());
         for (size_t i = 0; i < scales.size(); ++i) EXPECT_NEAR(scales[i], c.scales[i], 0.02f) << c.what << " " << i;

@@ -111,7 +111,8 @@ TEST_F(GoHome, TheResultScreenLeadsToTheUpgradesOrBackToThePreBattleScreen) {
     for (SceneID way : {kSceneUserinfo, kSceneReadybattle}) {
         endRun(40);
         run(2);
-        auto* layer = dynamic_cast<CheckLayer*>(dynamic_cast<CheckScene*>(SceneManager::getCurrentScene())->getBaseLayer());
+        auto* layer =
+            dynamic_cast<CheckLayer*>(dynamic_cast<CheckScene*>(SceneManager::getCurrentScene())->getBaseLayer());
         ASSERT_NE(layer, nullptr);
         if (way == kSceneUserinfo)
             layer->goToLvup(nullptr);

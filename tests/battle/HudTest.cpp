@@ -6,9 +6,9 @@
 #include "FlickerProgressBar.h"
 #include "ResourceManager.h"
 #include "UiLayer.h"
-#include "engine/menu/MenuItem.h"
 #include "UserInfo.h"
 #include "engine/label/LabelAtlas.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprite/Sprite.h"
 

@@ -38,8 +38,17 @@ TEST_F(Kills, AHurtEnemyDiesWithoutItsBar) {
         std::function<void(EnemyObj*)> kill;
     };
     const Case cases[] = {
-        {"by a shot", false, [this](EnemyObj* e) { placeShot(e->getPositionX(), e->getPositionY() - 20, 1000); run(1); }},
-        {"by the laser", true, [this](EnemyObj*) { touch()->laserOn = 1; run(1); touch()->laserOn = 0; }},
+        {"by a shot", false,
+         [this](EnemyObj* e) {
+             placeShot(e->getPositionX(), e->getPositionY() - 20, 1000);
+             run(1);
+         }},
+        {"by the laser", true,
+         [this](EnemyObj*) {
+             touch()->laserOn = 1;
+             run(1);
+             touch()->laserOn = 0;
+         }},
         {"by a sprinting hero", true,
          [this](EnemyObj* e) {
              e->setPosition(hero()->getPosition());
@@ -47,7 +56,11 @@ TEST_F(Kills, AHurtEnemyDiesWithoutItsBar) {
              run(1);
              touch()->sprinting = 0;
          }},
-        {"as a treasure enemy", false, [this](EnemyObj* e) { e->type = 1003; touch()->killEnemy(e); }},
+        {"as a treasure enemy", false,
+         [this](EnemyObj* e) {
+             e->type = 1003;
+             touch()->killEnemy(e);
+         }},
         {"by a line clearer of its wave", false,
          [this](EnemyObj*) { touch()->killEnemy(placeEnemy(1001, 400, 500, 1)); }},
         {"when a sprint ends", false, [this](EnemyObj*) { touch()->clearCreen(400); }},

@@ -29,7 +29,9 @@ protected:
         run(frames);
         return enemies()->getWaveNumber() > before;
     }
-    static void leaveTheApp() { engine::NotificationCenter::getInstance()->postNotification("event_come_to_background"); }
+    static void leaveTheApp() {
+        engine::NotificationCenter::getInstance()->postNotification("event_come_to_background");
+    }
 };
 
 TEST_F(Pause, ThePauseMenuStopsTheBattleUntilGoOn) {

@@ -20,7 +20,8 @@ namespace {
 bool showsKey(const engine::Sprite* sprite, const std::string& key) {
     const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
     const std::string& path = sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
-    return !file.empty() && path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0;
+    return !file.empty() && path.size() >= file.size() &&
+           path.compare(path.size() - file.size(), file.size(), file) == 0;
 }
 
 class PropShows : public BattleFixture {

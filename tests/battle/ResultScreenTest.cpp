@@ -46,9 +46,11 @@ TEST_F(ResultScreen, TheStartOfTheMapBeingFlownShowsBelowTheFigures) {
         const char* start;
     } cases[] = {{1, "0"}, {2, "5000"}};
     for (const auto& c : cases) {
-        const CheckLayer* layer = show([](UserInfo& record) {
-            for (auto& slots : record.petSlot) slots[0] = slots[1] = 0;
-        }, c.map);
+        const CheckLayer* layer = show(
+            [](UserInfo& record) {
+                for (auto& slots : record.petSlot) slots[0] = slots[1] = 0;
+            },
+            c.map);
         ASSERT_NE(layer, nullptr);
         const engine::Node* holder = nullptr;
         for (const auto& child : layer->getChildren())
@@ -68,9 +70,7 @@ TEST_F(ResultScreen, EachDeployedPetHasACellWhoseBarFillsToItsProgressInHalfASec
         for (auto& slots : record.petSlot) slots[0] = slots[1] = 0;
         record.heroOwned[0] = 1;
         // Level 1 runs from 0 to 5000 experience, level 2 from 5000 to 12500.
-        const struct {
-            int type, exp, slot;
-        } pets[] = {{301, 2500, 1}, {101, 6500, 2}};
+        const struct { int type, exp, slot; } pets[] = {{301, 2500, 1}, {101, 6500, 2}};
         for (const auto& p : pets) {
             BaobaoInfo pet;
             pet.type = p.type;
@@ -87,7 +87,8 @@ TEST_F(ResultScreen, EachDeployedPetHasACellWhoseBarFillsToItsProgressInHalfASec
     EXPECT_EQ(view->getZOrder(), 2);
     EXPECT_FLOAT_EQ(view->getScrollView()->getViewSize().width, 480 - 120);
     EXPECT_FLOAT_EQ(view->getScrollView()->getViewSize().height, 300);
-    const engine::Vec2 at = view->getScrollView()->getParent()->convertToWorldSpace(view->getScrollView()->getPosition());
+    const engine::Vec2 at =
+        view->getScrollView()->getParent()->convertToWorldSpace(view->getScrollView()->getPosition());
     EXPECT_FLOAT_EQ(at.x, 60);
     EXPECT_FLOAT_EQ(at.y, 141.61f);
 

@@ -49,7 +49,8 @@ protected:
         const float background = scene()->backgroundLayer()->sprite1()->getPositionY();
         const int waves = enemies()->getWaveNumber();
         std::vector<float> heights;
-        for (engine::Ref* enemy : *data().enemyList) heights.push_back(static_cast<engine::Node*>(enemy)->getPositionY());
+        for (engine::Ref* enemy : *data().enemyList)
+            heights.push_back(static_cast<engine::Node*>(enemy)->getPositionY());
         run(frames);
         std::vector<float> after;
         for (engine::Ref* enemy : *data().enemyList) after.push_back(static_cast<engine::Node*>(enemy)->getPositionY());

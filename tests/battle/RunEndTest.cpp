@@ -1,5 +1,5 @@
-#include "RunEndFixture.h"
 #include "BattleScene.h"
+#include "RunEndFixture.h"
 
 namespace {
 

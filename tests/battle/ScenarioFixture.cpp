@@ -106,8 +106,8 @@ int Scenario::flyIntoDeath(int limit) {
 }
 
 int Scenario::ticksBetween(int from, int to) const {
-    return static_cast<int>(std::count_if(tickFrames.begin(), tickFrames.end(),
-                                          [&](int f) { return f > from && f <= to; }));
+    return static_cast<int>(
+        std::count_if(tickFrames.begin(), tickFrames.end(), [&](int f) { return f > from && f <= to; }));
 }
 
 bool Scenario::showsImage(const engine::Node* node, const std::string& key) {
@@ -117,7 +117,8 @@ bool Scenario::showsImage(const engine::Node* node, const std::string& key) {
 }
 
 bool Scenario::saysText(const engine::Node* node, const std::string& text) {
-    if (const auto* label = dynamic_cast<const engine::LabelTTF*>(node); label && label->getString() == text) return true;
+    if (const auto* label = dynamic_cast<const engine::LabelTTF*>(node); label && label->getString() == text)
+        return true;
     for (const auto& child : node->getChildren())
         if (saysText(child.get(), text)) return true;
     return false;

@@ -86,7 +86,9 @@ TEST_F(Honors, AFlownRunClaimsEachReachedHonorInTurnThenShowsTheResult) {
     }
     fly(2);
     ASSERT_EQ(SceneManager::getCurrentSceneId(), kSceneCheck);
-    EXPECT_EQ(std::count_if(traces.begin(), traces.end(), [](const std::string& line) { return line.find("task") != std::string::npos; }), 2)
+    EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                            [](const std::string& line) { return line.find("task") != std::string::npos; }),
+              2)
         << "one report for each record honor";
     auto* result = dynamic_cast<CheckScene*>(SceneManager::getCurrentScene());
     ASSERT_NE(result, nullptr);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kStarRec = 112;   // distance counts from 2 s on
+constexpr int kStarRec = 112;  // distance counts from 2 s on
 constexpr int kDistanceTick = 12;
 constexpr int kTakeOver = 140;  // 2.5 s
 

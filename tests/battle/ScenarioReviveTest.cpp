@@ -21,7 +21,8 @@ protected:
     // The line-up position whose highlight shows, 0 when none does.
     static int highlightedSlot() {
         for (int slot = 1; slot <= 7; ++slot) {
-            auto* highlight = dynamic_cast<engine::Node*>(PbLayer::m_chuzhanListSelected->objectForKey(std::to_string(slot)));
+            auto* highlight =
+                dynamic_cast<engine::Node*>(PbLayer::m_chuzhanListSelected->objectForKey(std::to_string(slot)));
             if (highlight && highlight->isVisible()) return slot;
         }
         return 0;

@@ -40,8 +40,7 @@ protected:
         // The device clock follows the frames, so a swipe's time is its frames / 56.
         TimeManager::GetInstance()->setClock([this] {
             const double now = 1.7e9 + static_cast<double>(frames) / kSecond;
-            return TimeManager::Instant{static_cast<int64_t>(now),
-                                        static_cast<int32_t>((now - std::floor(now)) * 1e6)};
+            return TimeManager::Instant{static_cast<int64_t>(now), static_cast<int32_t>((now - std::floor(now)) * 1e6)};
         });
     }
     void TearDown() override {

@@ -1,10 +1,10 @@
 // The sprint picked up from a drop: the hero rides its vehicle for 3 s through a fast world
 // (waves every spawn tick, no stones, guns silent) killing what it touches; the screen clears at
 // the end, and the hero stays untouchable 1.5 s longer.
+#include "AudioRecorder.h"
 #include "BackgroundLayer.h"
 #include "BattleCfg.h"
 #include "BattleFixture.h"
-#include "AudioRecorder.h"
 #include "EnemyLayer.h"
 #include "EnemyObj.h"
 #include "FlickerSprite.h"

@@ -1,6 +1,7 @@
 // The first-use tutorials: the first pickup of a power-up kind in a player's life stops the
 // battle under the kind's box, and its OK runs the effect; the box is shown once per kind and
 // one at a time, and nothing that resumes the battle meanwhile takes its drop a second time.
+#include "AudioRecorder.h"
 #include "BackgroundLayer.h"
 #include "BattleCfg.h"
 #include "BattleEndFixture.h"
@@ -19,7 +20,6 @@
 #include "engine/base/Array.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/sprite/Sprite.h"
-#include "AudioRecorder.h"
 
 #include <functional>
 
@@ -51,7 +51,8 @@ protected:
     UserInfo& record() const { return *UserInfo::GetInstance(); }
     // A drop of the kind where the hero is, picked up by the next frame's pass.
     PropObj* dropOnHero(int kind) {
-        return props()->Create(kind, static_cast<int>(hero()->getPositionX()), static_cast<int>(hero()->getPositionY()));
+        return props()->Create(kind, static_cast<int>(hero()->getPositionX()),
+                               static_cast<int>(hero()->getPositionY()));
     }
     // The box's OK, tapped as a player would; its callback comes after the press bounce.
     void tapOk() {
@@ -68,8 +69,10 @@ protected:
     };
     World world(const PropObj* drop) const {
         const engine::Array& list = *data().enemyList;
-        const float enemyY = list.count() ? static_cast<engine::Node*>(list.objectAtIndex(list.count() - 1))->getPositionY() : 0;
-        return {data().runDistance, drop->getPositionY(), scene()->backgroundLayer()->sprite1()->getPositionY(), enemyY};
+        const float enemyY =
+            list.count() ? static_cast<engine::Node*>(list.objectAtIndex(list.count() - 1))->getPositionY() : 0;
+        return {data().runDistance, drop->getPositionY(), scene()->backgroundLayer()->sprite1()->getPositionY(),
+                enemyY};
     }
     testsupport::AudioRecorder audio;
 };
@@ -184,11 +187,13 @@ TEST_F(Tutorial, ResumingUnderAnOpenBoxLeavesItsDropAlone) {
              hud->pause(nullptr);
              hud->CBgoon(nullptr);
          }},
-        {"the shockwave offer closed", [](UiLayer* hud) {
+        {"the shockwave offer closed",
+         [](UiLayer* hud) {
              hud->pausegame();
              hud->resumegame();
          }},
-        {"leaving the app, go on", [](UiLayer* hud) {
+        {"leaving the app, go on",
+         [](UiLayer* hud) {
              engine::NotificationCenter::getInstance()->postNotification("event_come_to_background");
              hud->CBgoon(nullptr);
          }},

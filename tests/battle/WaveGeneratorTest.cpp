@@ -67,9 +67,9 @@ TEST_F(WaveGeneratorTest, NeedTypeByAbsoluteDistance) {
         float weight;
     };
     const Case cases[] = {
-        {0, 1, {1}, 0.02f},                    // below the first row
-        {2000, 5, {2, 3, 4, 5}, 0.02f},        // equal to a row's "dis": the next row
-        {299999, 25, {22, 23, 24, 25}, 0.02f}, // still the table
+        {0, 1, {1}, 0.02f},                     // below the first row
+        {2000, 5, {2, 3, 4, 5}, 0.02f},         // equal to a row's "dis": the next row
+        {299999, 25, {22, 23, 24, 25}, 0.02f},  // still the table
         {300000, 25, {22, 23, 24, 25}, 0.02f},
         {319999, 25, {22, 23, 24, 25}, 0.02f},
         {339999, 26, {23, 24, 25, 26}, 0.02f},
@@ -107,7 +107,7 @@ TEST_F(WaveGeneratorTest, PaceFollowsTheRunDistance) {
     struct Case {
         int run, period, speed;  // period 0: the pace leaves the period alone
     };
-    const Case cases[] = {{800, 0, 7}, {801, 7, 8}, {1601, 7, 9}, {4800, 6, 10}, {6001, 5, 12},
+    const Case cases[] = {{800, 0, 7},    {801, 7, 8},    {1601, 7, 9},   {4800, 6, 10}, {6001, 5, 12},
                           {12500, 4, 14}, {15000, 3, 15}, {20000, 2, 16}, {20001, 1, 20}};
     for (const Case& c : cases) {
         for (int seed = 0; seed < 20; ++seed) {

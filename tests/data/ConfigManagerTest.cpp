@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ConfigManager.h"
-#include "engine/base/Array.h"
 #include "GameDataFixture.h"
+#include "engine/base/Array.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(ConfigFormulas, PetValuesFromIdAndExperience) {
 TEST(ConfigFormulas, FeedingBandsFollowTheLevel) {
     // T(i) = 1250 i^2 + 3750 i: the first experience of level L is T(L - 1).
     auto firstExpOf = [](int level) { return 1250 * (level - 1) * (level - 1) + 3750 * (level - 1); };
-    const int bands[][3] = {{15, 500, 15000}, {16, 1000, 30000}, {30, 1000, 30000}, {31, 1500, 45000},
+    const int bands[][3] = {{15, 500, 15000},  {16, 1000, 30000}, {30, 1000, 30000}, {31, 1500, 45000},
                             {45, 1500, 45000}, {46, 2000, 60000}, {60, 2000, 60000}, {61, 2500, 75000}};
     for (const auto& band : bands) {
         const BaobaoCfg cfg = ConfigManager::getBaobaoCfg(305, firstExpOf(band[0]));
@@ -67,8 +67,8 @@ TEST(ConfigFormulas, HeroEnemyAndBossValues) {
     EXPECT_EQ(ConfigManager::getHpLevelUpNeedGb(2), 300);
     EXPECT_EQ(ConfigManager::getDefValue(7), 0);
 
-    const int enemies[][3] = {{5, 820, 200}, {1, 1, 80}, {1001, 100, 999999}, {1002, 999999, 999999},
-                              {1003, 300, 999999}, {2, 280, 110}};
+    const int enemies[][3] = {{5, 820, 200},          {1, 1, 80},          {1001, 100, 999999},
+                              {1002, 999999, 999999}, {1003, 300, 999999}, {2, 280, 110}};
     for (const auto& e : enemies) {
         const EnemyCfg cfg = ConfigManager::getEnemyCfg(e[0]);
         EXPECT_FLOAT_EQ(cfg.hp, static_cast<float>(e[1])) << "kind " << e[0];

@@ -152,8 +152,8 @@ TEST_F(PlayerRules, StaminaRegeneratesAgainstTheClock) {
         int tili, ago, expected;
         bool restarted;
     };
-    const Case cases[] = {{3, 650, 5, true}, {8, 1000, 10, true}, {3, 299, 3, false}, {15, 5000, 15, false},
-                          {9, 300, 10, true}};
+    const Case cases[] = {
+        {3, 650, 5, true}, {8, 1000, 10, true}, {3, 299, 3, false}, {15, 5000, 15, false}, {9, 300, 10, true}};
     for (const Case& c : cases) {
         user.tili = c.tili;
         user.tiliTime = std::to_string(now - c.ago);

@@ -15,9 +15,9 @@ using testsupport::writeFile;
 
 enum class Damage { Missing, Truncated, BitFlipped, Emptied, Directory, Tampered };
 enum class Outcome {
-    Loaded,      // the saved record, the set valid again
-    Reset,       // a new player; the old files kept as .bak.1
-    Unchecked,   // the record read from the plain file, nothing reset or overwritten
+    Loaded,     // the saved record, the set valid again
+    Reset,      // a new player; the old files kept as .bak.1
+    Unchecked,  // the record read from the plain file, nothing reset or overwritten
 };
 
 struct Row {
@@ -45,7 +45,10 @@ protected:
         std::string bytes = before[name];
         switch (how) {
             case Damage::Missing: fs::remove(path); return;
-            case Damage::Directory: fs::remove(path); fs::create_directory(path); return;
+            case Damage::Directory:
+                fs::remove(path);
+                fs::create_directory(path);
+                return;
             case Damage::Truncated: bytes.resize(bytes.size() / 2); break;
             case Damage::Emptied: bytes.clear(); break;
             case Damage::BitFlipped: {

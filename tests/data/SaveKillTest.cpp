@@ -37,7 +37,8 @@ TEST_F(SaveKill, EveryStartAfterAKillLoadsTheOldOrTheNewRecord) {
     const auto began = std::chrono::steady_clock::now();
     ASSERT_TRUE(data.achiveUserInfo());
     const auto saveTime = std::chrono::steady_clock::now() - began;
-    const long window = std::max<long>(200, std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 3 / 2);
+    const long window =
+        std::max<long>(200, std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 3 / 2);
 
     srand48(20261227);
     int32_t loaded = 0;

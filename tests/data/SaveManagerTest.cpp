@@ -253,8 +253,7 @@ TEST_F(SaveManager, TheServersCopyReplacesTheRecordButNotTheId) {
     std::string theirs = testsupport::readFile(dir.file("user.xml"));
     theirs.replace(theirs.find("<user_coin>10<"), 14, "<user_coin>8888<");
     theirs.replace(theirs.find("<user_id>31<"), 12, "<user_id>99<");
-    const std::string encoded =
-        ZBase64().Encode(reinterpret_cast<const unsigned char*>(theirs.data()), theirs.size());
+    const std::string encoded = ZBase64().Encode(reinterpret_cast<const unsigned char*>(theirs.data()), theirs.size());
     user.setMyCoin(11);
     EXPECT_FALSE(data.setAllData("bm90IGEgc2F2ZQ=="));  // "not a save"
     EXPECT_EQ(user.getMyCoin(), 11) << "garbage changes nothing";

@@ -25,8 +25,8 @@ TEST(SaveRepair, EveryInterruptedSaveEndsAsTheOldOrTheNewSet) {
         Step step;
         bool becomesNew;
     };
-    const Case cases[] = {{StagedPlain, false},  {StagedCopy, false},    {StagedAll, true},
-                          {CopyRenamed, true},   {SidecarRenamed, true}, {CopyAside, true}};
+    const Case cases[] = {{StagedPlain, false}, {StagedCopy, false},    {StagedAll, true},
+                          {CopyRenamed, true},  {SidecarRenamed, true}, {CopyAside, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("step " + std::to_string(c.step));
         testsupport::TempDir dir;

@@ -33,8 +33,8 @@ TEST(PetTables, PictureNames) {
 }
 
 TEST(PetTables, LargeNumberText) {
-    const std::pair<int, const char*> cases[] = {{9999, "9999"},         {10000, "1万"},       {123456, "12万"},
-                                                 {100000000, "10000万"}, {100000001, "1亿"},  {0, "0"},
+    const std::pair<int, const char*> cases[] = {{9999, "9999"},         {10000, "1万"},     {123456, "12万"},
+                                                 {100000000, "10000万"}, {100000001, "1亿"}, {0, "0"},
                                                  {-3, " - 3"},           {INT32_MAX, "21亿"}};
     for (const auto& [n, text] : cases) EXPECT_EQ(WXLogic::getGQW(n), text) << n;
 }

@@ -68,7 +68,10 @@ TEST_F(XmlStore, MarkupInValuesReadsBackExactly) {
 }
 
 TEST_F(XmlStore, TextThatXmlCannotHoldIsReplacedSoTheFileStillParses) {
-    doc.setStringForKey("id", std::string("a\xff\xfe") + "b\x01" "c\td\xe4\xb8" "\xad飞");
+    doc.setStringForKey("id", std::string("a\xff\xfe") +
+                                  "b\x01"
+                                  "c\td\xe4\xb8"
+                                  "\xad飞");
     ASSERT_TRUE(doc.flushCom());
     const std::string bytes = readFile(dir.file("doc.xml"));
     XmlFile reread;

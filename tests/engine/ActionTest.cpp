@@ -73,9 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
         EndState{"JumpBy", [] { return JumpBy::create(0.5f, Vec2(0, 10), 30, 2); }, 28,
                  [](Paintable* n) { EXPECT_EQ(n->getPosition(), Vec2(10, 30)); }},
         EndState{"ScaleTo", [] { return ScaleTo::create(0.4f, 0); }, 23,
-                 [](Paintable* n) { EXPECT_EQ(n->getScaleX(), 0); EXPECT_EQ(n->getScaleY(), 0); }},
+                 [](Paintable* n) {
+                     EXPECT_EQ(n->getScaleX(), 0);
+                     EXPECT_EQ(n->getScaleY(), 0);
+                 }},
         EndState{"ScaleToXY", [] { return ScaleTo::create(0.2f, 2, 3); }, 12,
-                 [](Paintable* n) { EXPECT_EQ(n->getScaleX(), 2); EXPECT_EQ(n->getScaleY(), 3); }},
+                 [](Paintable* n) {
+                     EXPECT_EQ(n->getScaleX(), 2);
+                     EXPECT_EQ(n->getScaleY(), 3);
+                 }},
         EndState{"ScaleBy", [] { return ScaleBy::create(0.2f, 1.5f); }, 12,
                  [](Paintable* n) { EXPECT_FLOAT_EQ(n->getScaleY(), 1.5f); }},
         EndState{"RotateBy", [] { return RotateBy::create(0.2f, -180); }, 12,
@@ -94,15 +100,26 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Paintable* n) { EXPECT_EQ(n->getPosition(), Vec2(10, 20)); }},
         EndState{"Hide", [] { return Hide::create(); }, 1, [](Paintable* n) { EXPECT_FALSE(n->isVisible()); }},
         EndState{"SequenceOfMoves",
-                 [] { return Sequence::create({MoveBy::create(0.25f, Vec2(1, 0)), MoveBy::create(0.25f, Vec2(0, 1))}); },
+                 [] {
+                     return Sequence::create({MoveBy::create(0.25f, Vec2(1, 0)), MoveBy::create(0.25f, Vec2(0, 1))});
+                 },
                  28, [](Paintable* n) { EXPECT_EQ(n->getPosition(), Vec2(11, 21)); }},
         EndState{"SpawnLastsAsTheLongest",
-                 [] { return Spawn::create({MoveTo::create(0.5f, Vec2(0, 0)), ScaleTo::create(1, 2)}); }, 56,
-                 [](Paintable* n) { EXPECT_EQ(n->getPosition(), Vec2(0, 0)); EXPECT_EQ(n->getScale(), 2); }},
+                 [] {
+                     return Spawn::create({MoveTo::create(0.5f, Vec2(0, 0)), ScaleTo::create(1, 2)});
+                 },
+                 56,
+                 [](Paintable* n) {
+                     EXPECT_EQ(n->getPosition(), Vec2(0, 0));
+                     EXPECT_EQ(n->getScale(), 2);
+                 }},
         EndState{"RepeatThreeTimes", [] { return Repeat::create(MoveBy::create(0.25f, Vec2(2, 0)), 3); }, 42,
                  [](Paintable* n) { EXPECT_EQ(n->getPosition(), Vec2(16, 20)); }},
-        EndState{"ReverseUndoes", [] { return Sequence::create({MoveBy::create(0.1f, Vec2(7, 7)),
-                                                                 MoveBy::create(0.1f, Vec2(7, 7))->reverse()}); },
+        EndState{"ReverseUndoes",
+                 [] {
+                     return Sequence::create(
+                         {MoveBy::create(0.1f, Vec2(7, 7)), MoveBy::create(0.1f, Vec2(7, 7))->reverse()});
+                 },
                  12, [](Paintable* n) { EXPECT_EQ(n->getPosition(), Vec2(10, 20)); }}));
 
 TEST(Actions, InstantMembersOfASequenceRunExactlyOnceInTheirTurn) {
@@ -110,8 +127,8 @@ TEST(Actions, InstantMembersOfASequenceRunExactlyOnceInTheirTurn) {
     Log log;
     RefPtr<Recorder> node = Recorder::create(&log, "n");
     auto mark = [&](const char* what) { return CallFunc::create([&log, what] { log.push_back(what); }); };
-    node->runAction(Sequence::create({mark("start"), DelayTime::create(0.5f), mark("half"), mark("again"),
-                                      DelayTime::create(0.5f), mark("end")}));
+    node->runAction(Sequence::create(
+        {mark("start"), DelayTime::create(0.5f), mark("half"), mark("again"), DelayTime::create(0.5f), mark("end")}));
     runner.run();
     EXPECT_EQ(log, (Log{"start"}));
     runner.run(27);
@@ -139,7 +156,10 @@ TEST(Actions, CallbacksGetNodeAndDataAndStartingDuringATickWaitsForTheNext) {
     struct Catcher : Node {
         Node* seen = nullptr;
         void* data = nullptr;
-        void got(Node* n, void* d) { seen = n; data = d; }
+        void got(Node* n, void* d) {
+            seen = n;
+            data = d;
+        }
     };
     RefPtr<Catcher> catcher(new Catcher());
     catcher->release();

@@ -93,14 +93,18 @@ TEST(AudioEngine, EffectIdsAreDistinctAndStopNamesThem) {
 std::string silentWav() {
     const uint32_t rate = 22050, samples = 2205, dataBytes = samples * 2;
     std::string wav;
-    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>(v >> (8 * i) & 0xff); };
-    auto put16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) wav += static_cast<char>(v >> (8 * i) & 0xff); };
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav += static_cast<char>(v >> (8 * i) & 0xff);
+    };
+    auto put16 = [&](uint16_t v) {
+        for (int i = 0; i < 2; ++i) wav += static_cast<char>(v >> (8 * i) & 0xff);
+    };
     wav += "RIFF";
     put32(36 + dataBytes);
     wav += "WAVEfmt ";
     put32(16);
-    put16(1);         // PCM
-    put16(1);         // mono
+    put16(1);  // PCM
+    put16(1);  // mono
     put32(rate);
     put32(rate * 2);  // bytes per second
     put16(2);         // block align

@@ -32,10 +32,18 @@ TEST_F(Containers, TextConvertsToNumbersAndTruth) {
         bool truth;
     };
     const Case cases[] = {
-        {"", 0, 0, false},          {"0", 0, 0, false},         {"42", 42, 42, true},
-        {"-7", -7, -7, true},       {"007", 7, 7, true},        {"3.75", 3, 3.75f, true},
-        {" 12abc", 12, 12, true},   {"abc", 0, 0, true},        {"false", 0, 0, false},
-        {"NO", 0, 0, false},        {"true", 0, 0, true},       {"99999999999", INT_MAX, 99999999999.f, true},
+        {"", 0, 0, false},
+        {"0", 0, 0, false},
+        {"42", 42, 42, true},
+        {"-7", -7, -7, true},
+        {"007", 7, 7, true},
+        {"3.75", 3, 3.75f, true},
+        {" 12abc", 12, 12, true},
+        {"abc", 0, 0, true},
+        {"false", 0, 0, false},
+        {"NO", 0, 0, false},
+        {"true", 0, 0, true},
+        {"99999999999", INT_MAX, 99999999999.f, true},
         {"-99999999999", INT_MIN, -99999999999.f, true},
     };
     for (const Case& c : cases) {

@@ -51,8 +51,8 @@ protected:
 <key>startColorRed</key><real>1</real><key>startColorGreen</key><real>1</real><key>startColorBlue</key><real>1</real>
 <key>startColorAlpha</key><real>1</real><key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>1</real>
 <key>finishColorBlue</key><real>1</real><key>finishColorAlpha</key><real>1</real>
-<key>angleVariance</key><real>360</real><key>textureFileName</key><string>white.png</string>)" + extra +
-                                           "</dict></plist>");
+<key>angleVariance</key><real>360</real><key>textureFileName</key><string>white.png</string>)" +
+                                         extra + "</dict></plist>");
         return path;
     }
 
@@ -153,13 +153,17 @@ TEST_F(EffectsTest, EditBoxTakesTheKeyboardOnATapAndKeepsItsLimit) {
     ASSERT_TRUE(box->isEditing());
     IMEDispatcher::getInstance()->dispatchInsertText("ab\xe4\xbd\xa0", 5);
     IMEDispatcher::getInstance()->dispatchInsertText("cdef", 4);
-    EXPECT_EQ(box->getText(), "ab\xe4\xbd\xa0" "c");
+    EXPECT_EQ(box->getText(),
+              "ab\xe4\xbd\xa0"
+              "c");
     IMEDispatcher::getInstance()->dispatchDeleteBackward();
     box->setInputFlag(EditBoxInputFlag::Password);
     EXPECT_EQ(box->getLabel()->getString(), "***");
     IMEDispatcher::getInstance()->dispatchInsertText("\n", 1);
     EXPECT_FALSE(box->isEditing());
-    EXPECT_EQ(log.events, (std::vector<std::string>{"begin", "text ab\xe4\xbd\xa0", "text ab\xe4\xbd\xa0" "c",
-                                                     "text ab\xe4\xbd\xa0", "end", "return"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"begin", "text ab\xe4\xbd\xa0",
+                                                    "text ab\xe4\xbd\xa0"
+                                                    "c",
+                                                    "text ab\xe4\xbd\xa0", "end", "return"}));
     box->setDelegate(nullptr);
 }

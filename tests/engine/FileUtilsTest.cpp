@@ -45,14 +45,10 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
         const char* foundIn;  // "" when missing
     };
     const Case cases[] = {
-        {{""}, "both.txt", "root"},
-        {{"", "hd"}, "both.txt", "root"},
-        {{"hd", ""}, "both.txt", "hd"},
-        {{"", "hd"}, "hd.txt", "hd"},
-        {{"hd"}, "root.txt", ""},
-        {{""}, "missing.txt", ""},
-        {{""}, "folder", ""},
-        {{""}, "", ""},
+        {{""}, "both.txt", "root"},     {{"", "hd"}, "both.txt", "root"},
+        {{"hd", ""}, "both.txt", "hd"}, {{"", "hd"}, "hd.txt", "hd"},
+        {{"hd"}, "root.txt", ""},       {{""}, "missing.txt", ""},
+        {{""}, "folder", ""},           {{""}, "", ""},
     };
     for (const Case& c : cases) {
         files->setSearchPaths(c.paths);

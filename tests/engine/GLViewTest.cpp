@@ -41,9 +41,9 @@ TEST_P(ShowAll, KeepsTheWholeDesignVisibleCentredAndMapsTouchesBack) {
 INSTANTIATE_TEST_SUITE_P(Windows, ShowAll,
                          ::testing::Values(ShowAllCase{{480, 800}, {0, 0, 480, 800}},
                                            ShowAllCase{{960, 1600}, {0, 0, 960, 1600}},
-                                           ShowAllCase{{1080, 1920}, {0, 60, 1080, 1800}},     // bars top and bottom
-                                           ShowAllCase{{800, 800}, {160, 0, 480, 800}},        // bars left and right
-                                           ShowAllCase{{1280, 720}, {424, 0, 432, 720}},       // landscape
+                                           ShowAllCase{{1080, 1920}, {0, 60, 1080, 1800}},  // bars top and bottom
+                                           ShowAllCase{{800, 800}, {160, 0, 480, 800}},     // bars left and right
+                                           ShowAllCase{{1280, 720}, {424, 0, 432, 720}},    // landscape
                                            ShowAllCase{{240, 400}, {0, 0, 240, 400}}));
 
 TEST(GLView, WindowTouchesArriveInDesignPointsWithTheirHistory) {
@@ -62,9 +62,9 @@ TEST(GLView, WindowTouchesArriveInDesignPointsWithTheirHistory) {
     runner.director()->getTouchDispatcher()->addTargetedDelegate(catcher.get(), 0, true);
     GLView* view = runner.director()->getOpenGLView();
     using Phase = TouchDispatcher::Phase;
-    view->handleFrameTouch(Phase::Began, 1, Vec2(0, 1860));    // bottom-left of the picture
-    view->handleFrameTouch(Phase::Moved, 1, Vec2(540, 960));   // the centre
-    view->handleFrameTouch(Phase::Ended, 1, Vec2(1080, 60));   // top-right
+    view->handleFrameTouch(Phase::Began, 1, Vec2(0, 1860));   // bottom-left of the picture
+    view->handleFrameTouch(Phase::Moved, 1, Vec2(540, 960));  // the centre
+    view->handleFrameTouch(Phase::Ended, 1, Vec2(1080, 60));  // top-right
     EXPECT_EQ(catcher->start, Vec2(0, 0));
     EXPECT_EQ(catcher->previous, Vec2(240, 400));
     EXPECT_EQ(catcher->last, Vec2(480, 800));

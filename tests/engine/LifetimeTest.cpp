@@ -66,9 +66,9 @@ TEST(Lifetime, ANodeRemovingItselfInItsTimer) {
 
 TEST(Lifetime, ANodeRemovingItselfInItsActionCallback) {
     Stage stage;
-    stage.node->runAction(Sequence::create(
-        {DelayTime::create(0.1f), CallFuncN::create(stage.node, callfuncN_selector(SelfRemover::ended)),
-         MoveBy::create(1, Vec2(1, 1))}));
+    stage.node->runAction(Sequence::create({DelayTime::create(0.1f),
+                                            CallFuncN::create(stage.node, callfuncN_selector(SelfRemover::ended)),
+                                            MoveBy::create(1, Vec2(1, 1))}));
     stage.runner.run(10);
     EXPECT_EQ(stage.destroyed, 1);
 }

@@ -31,7 +31,8 @@ TEST(Log, StderrLinesAreTagColonTextWithDebugMarked) {
     testing::internal::CaptureStderr();
     engine::writeLogToStderr({LogLevel::Warning, "game", "unknown option --bogus"});
     engine::writeLogToStderr({LogLevel::Debug, "SceneManager", "no scene for id 9"});
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "game: unknown option --bogus\nD/SceneManager: no scene for id 9\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "game: unknown option --bogus\nD/SceneManager: no scene for id 9\n");
 }
 
 TEST(Log, AnUnexpectedErrorLineFailsTheTest) {

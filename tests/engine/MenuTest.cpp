@@ -100,7 +100,10 @@ TEST_F(MenuTest, ClaimsOnlyWhileEnabledVisibleAndTouchable) {
     MenuItemSprite* item = makeItem(counter.get());
     Menu* menu = addMenu(item, parent);
 
-    struct Case { const char* what; std::function<void(bool)> set; };
+    struct Case {
+        const char* what;
+        std::function<void(bool)> set;
+    };
     const Case cases[] = {
         {"hidden ancestor", [&](bool on) { parent->setVisible(!on); }},
         {"hidden menu", [&](bool on) { menu->setVisible(!on); }},
@@ -195,7 +198,11 @@ TEST_F(MenuTest, BounceTable) {
     EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
     EXPECT_EQ(counter->calls, 0);
 
-    struct Step { float dt; float scale; int calls; };
+    struct Step {
+        float dt;
+        float scale;
+        int calls;
+    };
     const Step steps[] = {
         {0.05f, 1.35f, 0}, {0.05f, 1.7f, 0}, {0.05f, 1.35f, 0}, {0.04f, 1.07f, 0}, {0.01f, 1.0f, 1}, {0.05f, 1.0f, 1},
     };

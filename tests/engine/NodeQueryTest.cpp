@@ -34,8 +34,10 @@ protected:
         testsupport::writePng(dir.file("box.png"), 20, 10, [](int, int) { return testsupport::colors::kRed; });
         testsupport::writePng(dir.file("sheet.png"), 40, 40, [](int, int) { return testsupport::colors::kBlue; });
         Texture2D* sheet = TextureCache::getInstance()->addImage(dir.file("sheet.png"));
-        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(sheet, Rect(0, 0, 10, 10)), "a.png");
-        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(sheet, Rect(10, 0, 10, 10)), "b.png");
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(sheet, Rect(0, 0, 10, 10)),
+                                                        "a.png");
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(sheet, Rect(10, 0, 10, 10)),
+                                                        "b.png");
         scene = Scene::create();
         Director::getInstance()->runWithScene(scene);
         frames.run();
@@ -67,9 +69,9 @@ TEST_F(NodeQueryTest, ListsEveryNodeInDrawingOrderWithWhatItIsDrawnFromAndWhereI
     panel->setPosition(Vec2(100, 200));
     panel->setScale(2);
     scene->addChild(panel, 1);
-    add(panel, Sprite::create(dir.file("box.png")), Vec2(10, 5));           // drawn after the panel
-    add(panel, Sprite::createWithSpriteFrameName("a.png"), Vec2(0, 0), -1);  // before it
-    add(scene, Sprite::createWithSpriteFrameName("b.png"), Vec2(50, 50), 0); // before the panel (z 0 < 1)
+    add(panel, Sprite::create(dir.file("box.png")), Vec2(10, 5));             // drawn after the panel
+    add(panel, Sprite::createWithSpriteFrameName("a.png"), Vec2(0, 0), -1);   // before it
+    add(scene, Sprite::createWithSpriteFrameName("b.png"), Vec2(50, 50), 0);  // before the panel (z 0 < 1)
     LabelTTF* label = LabelTTF::create("开 始", "Arial", 20);
     label->setPosition(Vec2(240, 400));
     scene->addChild(label, 2);
@@ -145,8 +147,10 @@ TEST_F(NodeQueryTest, FindsTheNthShownMatchAndCountsTheOthersByWhatHidesThem) {
     }
     EXPECT_EQ(why(NodeQuery::image({"a.png"}), 3),
               "no shown node 3 of image a.png (2 shown, 1 hidden, 1 off screen, 1 clipped)");
-    EXPECT_EQ(why(NodeQuery::image({"b.png"})), "no shown node 1 of image b.png (0 shown, 0 hidden, 0 off screen, 0 clipped)");
-    EXPECT_EQ(why(NodeQuery::text("Go")), "no shown node 1 of text \"Go\" (0 shown, 0 hidden, 0 off screen, 0 clipped)");
+    EXPECT_EQ(why(NodeQuery::image({"b.png"})),
+              "no shown node 1 of image b.png (0 shown, 0 hidden, 0 off screen, 0 clipped)");
+    EXPECT_EQ(why(NodeQuery::text("Go")),
+              "no shown node 1 of text \"Go\" (0 shown, 0 hidden, 0 off screen, 0 clipped)");
     // A sprite's file is no text, a label's text no image.
     EXPECT_NE(why(NodeQuery::text("a.png")), "");
     EXPECT_NE(why(NodeQuery::image({"go"})), "");

@@ -90,8 +90,8 @@ TEST(Node, EnterLeaveAndCleanupReachTheWholeSubtree) {
     EXPECT_FALSE(child->isRunning());
     EXPECT_EQ(child->getParent(), nullptr);
 
-    EXPECT_EQ(log, (Log{"root.enter", "child.enter", "grandchild.enter", "late.enter", "child.exit",
-                        "grandchild.exit", "child.cleanup", "grandchild.cleanup"}));
+    EXPECT_EQ(log, (Log{"root.enter", "child.enter", "grandchild.enter", "late.enter", "child.exit", "grandchild.exit",
+                        "child.cleanup", "grandchild.cleanup"}));
     EXPECT_EQ(root->getChildrenCount(), 1u);
 }
 

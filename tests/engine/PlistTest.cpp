@@ -24,7 +24,9 @@ const char* const kAppleHeader =
     "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
     "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n";
 
-std::string plist(const std::string& body) { return std::string(kAppleHeader) + "<plist version=\"1.0\">" + body + "</plist>"; }
+std::string plist(const std::string& body) {
+    return std::string(kAppleHeader) + "<plist version=\"1.0\">" + body + "</plist>";
+}
 
 Dictionary* dictionaryOf(const std::string& text) { return Dictionary::createWithData(text.data(), text.size()); }
 Array* arrayOf(const std::string& text) { return Array::createWithData(text.data(), text.size()); }
@@ -53,18 +55,18 @@ private:
 };
 
 TEST_F(Plist, NestedContainersKeepEveryScalarAsItsText) {
-    Dictionary* root = dictionaryOf(plist(
-        "<dict>"
-        "  <key>name</key><string>gameHall &amp; more</string>"
-        "  <key>padded</key><integer>007</integer>"
-        "  <key>rate</key><real>1.50</real>"
-        "  <key>on</key><true/><key>off</key><false/>"
-        "  <key>rows</key><array>"
-        "    <dict><key>dis</key><string>120</string></dict>"
-        "    <array><string>a</string><integer>2</integer></array>"
-        "  </array>"
-        "  <key>empty</key><string></string>"
-        "</dict>"));
+    Dictionary* root =
+        dictionaryOf(plist("<dict>"
+                           "  <key>name</key><string>gameHall &amp; more</string>"
+                           "  <key>padded</key><integer>007</integer>"
+                           "  <key>rate</key><real>1.50</real>"
+                           "  <key>on</key><true/><key>off</key><false/>"
+                           "  <key>rows</key><array>"
+                           "    <dict><key>dis</key><string>120</string></dict>"
+                           "    <array><string>a</string><integer>2</integer></array>"
+                           "  </array>"
+                           "  <key>empty</key><string></string>"
+                           "</dict>"));
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->count(), 7u);
     EXPECT_EQ(root->valueForKey("name")->getString(), "gameHall & more");
@@ -145,7 +147,8 @@ TEST_F(Plist, ExternalDefinitionsAreNeitherFetchedNorExpanded) {
         // A local DTD that would define the entity.
         {"<!DOCTYPE plist SYSTEM \"file://" + dir.file("entities.dtd") + "\"><plist>" + body + "</plist>", true},
         // An external entity naming a local file.
-        {"<!DOCTYPE plist [<!ENTITY leak SYSTEM \"file://" + dir.file("secret.txt") + "\">]><plist>" + body + "</plist>",
+        {"<!DOCTYPE plist [<!ENTITY leak SYSTEM \"file://" + dir.file("secret.txt") + "\">]><plist>" + body +
+             "</plist>",
          true},
         // A parameter entity pulling in the DTD from inside the internal subset: unread,
         // it leaves the reference undeclared, which XML makes an error.
@@ -185,7 +188,8 @@ TEST_F(Plist, FilesAreFoundThroughTheSearchPaths) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string previousRoot = files->getAssetsRoot();
     files->setAssetsRoot(dir.path());
-    testsupport::writeFile(dir.file("table.plist"), plist("<dict><key>LoadingPlist</key><string>res.plist</string></dict>"));
+    testsupport::writeFile(dir.file("table.plist"),
+                           plist("<dict><key>LoadingPlist</key><string>res.plist</string></dict>"));
 
     Dictionary* table = Dictionary::createWithContentsOfFile("table.plist");
     ASSERT_NE(table, nullptr);

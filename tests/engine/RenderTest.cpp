@@ -34,8 +34,10 @@ void drawColouredQuad(GLProgram* program, float power, const Color4B& colour) {
     const GLfloat positions[] = {0, 0, 8, 0, 0, 8, 8, 8};
     GLubyte colours[16];
     for (int i = 0; i < 4; ++i) {
-        colours[i * 4] = colour.r; colours[i * 4 + 1] = colour.g;
-        colours[i * 4 + 2] = colour.b; colours[i * 4 + 3] = colour.a;
+        colours[i * 4] = colour.r;
+        colours[i * 4 + 1] = colour.g;
+        colours[i * 4 + 2] = colour.b;
+        colours[i * 4 + 3] = colour.a;
     }
     gl::enableVertexAttribs(kVertexAttribFlagPosition | kVertexAttribFlagColor);
     glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, positions);

@@ -5,9 +5,9 @@
 
 #include "FrameRunner.h"
 #include "Recorder.h"
+#include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/actions/CompositeActions.h"
 #include "engine/base/Scheduler.h"
 
 using namespace engine;
@@ -78,19 +78,16 @@ TEST_P(TimerFirings, FiresOncePerRoundedUpInterval) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, TimerFirings,
-                         ::testing::Values(FiringCase{0, 10, 10},       // every frame
-                                           FiringCase{0.04f, 56, 18},   // 3 frames each
-                                           FiringCase{0.05f, 56, 18},   // 3 frames each
-                                           FiringCase{0.2f, 56, 4},     // 12 frames each
-                                           FiringCase{0.3f, 16, 0},     // 17 frames each
-                                           FiringCase{0.3f, 17, 1},
-                                           FiringCase{0.3f, 56, 3},
-                                           FiringCase{0.5f, 27, 0},     // exactly 28 frames
-                                           FiringCase{0.5f, 28, 1},
-                                           FiringCase{0.5f, 56, 2},
-                                           FiringCase{1.0f, 55, 0},     // exactly 56 frames
-                                           FiringCase{1.0f, 56, 1},
-                                           FiringCase{2.5f, 140, 1}));  // exactly 140 frames
+                         ::testing::Values(FiringCase{0, 10, 10},      // every frame
+                                           FiringCase{0.04f, 56, 18},  // 3 frames each
+                                           FiringCase{0.05f, 56, 18},  // 3 frames each
+                                           FiringCase{0.2f, 56, 4},    // 12 frames each
+                                           FiringCase{0.3f, 16, 0},    // 17 frames each
+                                           FiringCase{0.3f, 17, 1}, FiringCase{0.3f, 56, 3},
+                                           FiringCase{0.5f, 27, 0},  // exactly 28 frames
+                                           FiringCase{0.5f, 28, 1}, FiringCase{0.5f, 56, 2},
+                                           FiringCase{1.0f, 55, 0},                              // exactly 56 frames
+                                           FiringCase{1.0f, 56, 1}, FiringCase{2.5f, 140, 1}));  // exactly 140 frames
 
 TEST(Scheduler, OneShotsAndRepeatCounts) {
     FrameRunner runner;

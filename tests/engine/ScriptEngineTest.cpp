@@ -80,8 +80,7 @@ TEST_F(Scripts, AStateWithoutSystemLibrariesCannotReachTheSystem) {
     ScriptEngine* engine = ScriptEngine::create(LuaLibraries::WithoutSystem);
     for (const char* name : {"os", "io", "debug"}) EXPECT_EQ(global(engine, name), "nil") << name;
     EXPECT_EQ(engine->executeString("assert(package.loadlib == nil)"), 0) << engine->lastError();
-    EXPECT_EQ(engine->executeString("assert(string.rep('a', 2) == 'aa' and math.floor(1.5) == 1 and table.concat)"),
-              0)
+    EXPECT_EQ(engine->executeString("assert(string.rep('a', 2) == 'aa' and math.floor(1.5) == 1 and table.concat)"), 0)
         << engine->lastError();
     // Only Lua files are searched: no shared library is tried.
     EXPECT_NE(engine->executeString("require 'socket.core'"), 0);

@@ -95,7 +95,7 @@ TEST_F(ScrollViewTest, AnyDirectionPastTheThresholdCountsAsMoved) {
 }
 
 TEST_F(ScrollViewTest, TouchesOutsideTheWindowAreNotTaken) {
-    drag(30, -100);  // starts left of the window
+    drag(30, -100);       // starts left of the window
     drag(200, 100, 250);  // above it
     EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0));
     scroll->setTouchEnabled(false);

@@ -67,7 +67,7 @@ void writeSheet(const testsupport::TempDir& dir, const std::string& plistName, b
 }  // namespace
 
 TEST_F(SpriteTest, AnchorPlacesTheSpriteAndHigherZDrawsOver) {
-    add("red.png", Vec2(8, 8));                     // centred: covers 6..10
+    add("red.png", Vec2(8, 8));                       // centred: covers 6..10
     Sprite* corner = add("blue.png", Vec2(8, 8), 1);  // anchored at its corner: 8..12
     corner->setAnchorPoint(Vec2(0, 0));
     Sprite* under = add("white.png", Vec2(20, 20), -1);
@@ -107,7 +107,7 @@ TEST_F(SpriteTest, ReInitialisingKeepsPlacementAndTakesTheNewImage) {
     EXPECT_FALSE(sprite->initWithFile(dir.file("missing.png")));
     draw();
     EXPECT_EQ(sprite->getPosition(), Vec2(8, 8));
-    EXPECT_EQ(pixel(5, 8), kRed);   // scaled 2×: covers 4..12
+    EXPECT_EQ(pixel(5, 8), kRed);  // scaled 2×: covers 4..12
     EXPECT_EQ(pixel(10, 8), kBlue);
 }
 

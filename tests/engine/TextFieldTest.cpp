@@ -30,8 +30,9 @@ class TextFieldTest : public testsupport::GLTest<16, 16> {
 protected:
     void SetUp() override {
         GLTest::SetUp();
-        field = RefPtr<TextFieldTTF>(TextFieldTTF::textFieldWithPlaceHolder(
-            "\xe7\x82\xb9\xe5\x87\xbb\xe8\xbe\x93\xe5\x85\xa5", Size(262.5f, 33.32f), TextHAlignment::Center, "Arial", 24));
+        field = RefPtr<TextFieldTTF>(
+            TextFieldTTF::textFieldWithPlaceHolder("\xe7\x82\xb9\xe5\x87\xbb\xe8\xbe\x93\xe5\x85\xa5",
+                                                   Size(262.5f, 33.32f), TextHAlignment::Center, "Arial", 24));
         ASSERT_TRUE(field);
         field->setDelegate(&recorder);
     }

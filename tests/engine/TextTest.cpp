@@ -33,14 +33,20 @@ int coverage(const TextBitmap& bitmap, int x0, int x1) {
 }  // namespace
 
 TEST(Utf8Test, InvalidBytesBecomeReplacementCharacters) {
-    struct Case { std::string bytes; std::u32string expected; };
+    struct Case {
+        std::string bytes;
+        std::u32string expected;
+    };
     const Case cases[] = {
         {"abc", U"abc"},
         {"\xe4\xbd\xa0\xe5\xa5\xbd", U"\u4f60\u597d"},
-        {"a\x80" "b", U"a\uFFFD" "b"},              // stray continuation byte
-        {"\xe4\xbd", U"\uFFFD\uFFFD"},               // truncated at the end
-        {"\xc0\xaf", U"\uFFFD\uFFFD"},               // overlong '/'
-        {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},     // surrogate
+        {"a\x80"
+         "b",
+         U"a\uFFFD"
+         "b"},                                              // stray continuation byte
+        {"\xe4\xbd", U"\uFFFD\uFFFD"},                      // truncated at the end
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},                      // overlong '/'
+        {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},            // surrogate
         {"\xf4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
         {"\xff", U"\uFFFD"},
         {"\xf0\x9f\x98\x80", U"\U0001F600"},
@@ -49,7 +55,11 @@ TEST(Utf8Test, InvalidBytesBecomeReplacementCharacters) {
 }
 
 TEST(TextWrapTest, LatinBreaksBetweenWordsChineseBetweenCharacters) {
-    struct Case { std::string text; float width; std::vector<std::string> lines; };
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
     const Case cases[] = {
         {"hello world", 0, {"hello world"}},
         {"hello world", 8, {"hello", "world"}},

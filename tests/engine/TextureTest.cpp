@@ -5,9 +5,9 @@
 
 #include "GLTestContext.h"
 #include "TempDir.h"
-#include "engine/render/Image.h"
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprite/SpriteFrameCache.h"
 

@@ -63,10 +63,15 @@ TEST_F(WidgetTest, BarFillsFromTheLeftAndReverseShowsTheRest) {
     ProgressTimer* bar = progress(ProgressTimer::Type::Bar, 0);
     bar->setMidpoint(Vec2(0, 0));
     bar->setBarChangeRate(Vec2(1, 0));
-    struct Case { float percent; bool reverse; int leftWhite, rightWhite; unsigned draws; };
+    struct Case {
+        float percent;
+        bool reverse;
+        int leftWhite, rightWhite;
+        unsigned draws;
+    };
     const Case cases[] = {
-        {0, false, 0, 0, 1},      {50, false, 200, 0, 1},  {100, false, 200, 200, 1},
-        {50, true, 0, 200, 2},    {100, true, 0, 0, 2},     {0, true, 200, 200, 2},
+        {0, false, 0, 0, 1},   {50, false, 200, 0, 1}, {100, false, 200, 200, 1},
+        {50, true, 0, 200, 2}, {100, true, 0, 0, 2},   {0, true, 200, 200, 2},
     };
     for (const auto& c : cases) {
         bar->setReverseDirection(c.reverse);
@@ -83,14 +88,14 @@ TEST_F(WidgetTest, BarFillsFromTheLeftAndReverseShowsTheRest) {
 
 TEST_F(WidgetTest, RadialSweepsClockwiseFromTwelve) {
     ProgressTimer* radial = progress(ProgressTimer::Type::Radial, 0);
-    struct Case { float percent; bool reverse; int topLeft, topRight, bottomRight, bottomLeft; };
+    struct Case {
+        float percent;
+        bool reverse;
+        int topLeft, topRight, bottomRight, bottomLeft;
+    };
     const Case cases[] = {
-        {0, false, 0, 0, 0, 0},
-        {25, false, 0, 100, 0, 0},
-        {50, false, 0, 100, 100, 0},
-        {100, false, 100, 100, 100, 100},
-        {25, true, 100, 0, 0, 0},
-        {50, true, 100, 0, 0, 100},
+        {0, false, 0, 0, 0, 0},           {25, false, 0, 100, 0, 0}, {50, false, 0, 100, 100, 0},
+        {100, false, 100, 100, 100, 100}, {25, true, 100, 0, 0, 0},  {50, true, 100, 0, 0, 100},
     };
     for (const auto& c : cases) {
         radial->setReverseDirection(c.reverse);

@@ -46,8 +46,7 @@ int AppFixture::runUntilScene(SceneID id, int limit) {
     for (int i = 0; i < limit; ++i) {
         runFrames(1);
         engine::Scene* scene = runningScene();
-        if (SceneManager::getCurrentSceneId() == id && scene && scene == SceneManager::getCurrentScene())
-            return frame_;
+        if (SceneManager::getCurrentSceneId() == id && scene && scene == SceneManager::getCurrentScene()) return frame_;
     }
     return -1;
 }

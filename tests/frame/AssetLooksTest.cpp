@@ -83,7 +83,8 @@ TEST_F(AssetLooksTest, DigitStripGlyphsDifferFromOneAnother) {
             for (int y = 0; y < strip.glyphHeight; ++y)
                 for (int x = 0; x < strip.glyphWidth; ++x) cell += char(alphaAt(image, i * strip.glyphWidth + x, y));
             EXPECT_NE(cell, std::string(cell.size(), '\0')) << strip.key << " glyph " << i << " is empty";
-            for (std::size_t j = 0; j < cells.size(); ++j) EXPECT_NE(cell, cells[j]) << strip.key << " glyphs " << j << ", " << i;
+            for (std::size_t j = 0; j < cells.size(); ++j)
+                EXPECT_NE(cell, cells[j]) << strip.key << " glyphs " << j << ", " << i;
             cells.push_back(cell);
         }
     }
@@ -103,9 +104,9 @@ TEST_F(AssetLooksTest, BattleBackgroundsTileUpwards) {
 }
 
 TEST_F(AssetLooksTest, CraftArePicturesNotBoxes) {
-    for (const char* name : {"avatar_1_0000.png", "avatar_4_0000.png", "avatar_7_0000.png", "crab_1_0000.png",
-                             "crab_101_0000.png", "boss_1_0000.png", "b_fire_01_03.png", "prop_2_0000.png",
-                             "honnor_av_3", "buttle_1_0000.png", "bossbullet"}) {
+    for (const char* name :
+         {"avatar_1_0000.png", "avatar_4_0000.png", "avatar_7_0000.png", "crab_1_0000.png", "crab_101_0000.png",
+          "boss_1_0000.png", "b_fire_01_03.png", "prop_2_0000.png", "honnor_av_3", "buttle_1_0000.png", "bossbullet"}) {
         engine::Image image;
         ASSERT_TRUE(picture(name, image)) << name;
         EXPECT_TRUE(cornersClear(image)) << name;
@@ -122,7 +123,8 @@ TEST_F(AssetLooksTest, TheSevenHeroesAndTheEnemyKindsDiffer) {
     for (const char* strip : {"avatar_", "crab_"})
         for (int a = 1; a <= 7; ++a)
             for (int b = a + 1; b <= 7; ++b)
-                EXPECT_NE(pixels(strip + std::to_string(a) + "_0000.png"), pixels(strip + std::to_string(b) + "_0000.png"))
+                EXPECT_NE(pixels(strip + std::to_string(a) + "_0000.png"),
+                          pixels(strip + std::to_string(b) + "_0000.png"))
                     << strip << a << " and " << b;
 }
 
@@ -134,7 +136,7 @@ TEST_F(AssetLooksTest, AnimationStripsMoveFromFrameToFrame) {
             ASSERT_TRUE(picture(frame.name, image)) << frame.name;
             const std::string pixels(reinterpret_cast<const char*>(image.getData()), image.getDataLen());
             const bool sameStrip = !previousName.empty() && previousName.substr(0, previousName.size() - 9) ==
-                                                                 frame.name.substr(0, frame.name.size() - 9);
+                                                                frame.name.substr(0, frame.name.size() - 9);
             if (sameStrip && frame.name.compare(frame.name.size() - 9, 1, "_") == 0) {
                 EXPECT_NE(pixels, previous) << frame.name << " repeats the frame before it";
             }
@@ -175,7 +177,8 @@ TEST_F(AssetLooksTest, TheClearScreenWaveHasAClearMiddle) {
     engine::Image image;
     ASSERT_TRUE(picture("speed_clearscreen", image));
     for (int y = image.getHeight() / 2 - 100; y <= image.getHeight() / 2 + 100; y += 10)
-        for (int x = image.getWidth() / 2 - 60; x <= image.getWidth() / 2 + 60; x += 10) EXPECT_EQ(alphaAt(image, x, y), 0) << x << ", " << y;
+        for (int x = image.getWidth() / 2 - 60; x <= image.getWidth() / 2 + 60; x += 10)
+            EXPECT_EQ(alphaAt(image, x, y), 0) << x << ", " << y;
 }
 
 TEST_F(AssetLooksTest, ABossFillsMoreOfItsBiggerPictureThanAnEnemy) {

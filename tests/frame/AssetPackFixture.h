@@ -25,7 +25,8 @@ protected:
         static const assets::Manifest parsed = [] {
             assets::Manifest m;
             std::string error;
-            const bool ok = assets::parseManifest(testsupport::readFile(GAME_SOURCE_DIR "/assets/manifest.txt"), m, error);
+            const bool ok =
+                assets::parseManifest(testsupport::readFile(GAME_SOURCE_DIR "/assets/manifest.txt"), m, error);
             EXPECT_TRUE(ok) << error;
             return m;
         }();

@@ -120,7 +120,8 @@ TEST_F(AssetPackTest, EverySoundIsAPlayableFile) {
         const std::string bytes = testsupport::readFile(packPath(sound.file));
         ASSERT_GT(bytes.size(), 100u) << sound.file;
         const bool wav = bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
-        const bool mp3 = bytes.compare(0, 3, "ID3") == 0 || (uint8_t(bytes[0]) == 0xFF && (uint8_t(bytes[1]) & 0xE0) == 0xE0);
+        const bool mp3 =
+            bytes.compare(0, 3, "ID3") == 0 || (uint8_t(bytes[0]) == 0xFF && (uint8_t(bytes[1]) & 0xE0) == 0xE0);
         const bool wantsMp3 = sound.file.size() > 4 && sound.file.compare(sound.file.size() - 4, 4, ".mp3") == 0;
         EXPECT_TRUE(wantsMp3 ? mp3 : wav) << sound.file;
     }
@@ -135,11 +136,11 @@ TEST_F(AssetPackTest, EveryTextKeyHasAChineseText) {
 
 TEST(ManifestTest, RejectsLinesItCannotRead) {
     const char* const broken[] = {
-        "image First_bg First_bg.png 480",   // no height
-        "frame orphan.png 10x10",             // a frame before any sheet
-        "digits strip strip.png 10x10 AB",    // a first character of two letters
-        "sound beep.wav 0 440",               // no length
-        "picture x x.png 1x1",                // an unknown kind
+        "image First_bg First_bg.png 480",  // no height
+        "frame orphan.png 10x10",           // a frame before any sheet
+        "digits strip strip.png 10x10 AB",  // a first character of two letters
+        "sound beep.wav 0 440",             // no length
+        "picture x x.png 1x1",              // an unknown kind
     };
     for (const char* line : broken) {
         assets::Manifest manifest;

@@ -76,8 +76,8 @@ protected:
 TEST_F(AssetSoundsTest, EachEffectSoundsItsOwnWay) {
     // Shot, enemy burst, explosion, coin, power-up caught, power-up taking hold, button, tab,
     // egg reveal, warning.
-    const char* const files[] = {"critical.wav", "fire_explo.wav", "explosion.wav", "get_coin.wav",
-                                 "get_item.wav", "get_invincible.wav", "ui_button.wav", "news.mp3",
+    const char* const files[] = {"critical.wav",  "fire_explo.wav",     "explosion.wav", "get_coin.wav",
+                                 "get_item.wav",  "get_invincible.wav", "ui_button.wav", "news.mp3",
                                  "chouchong.mp3", "alert_big.wav"};
     std::vector<std::vector<double>> spectra;
     for (const char* file : files) {
@@ -112,7 +112,8 @@ TEST_F(AssetSoundsTest, MusicLoopsJoinWithoutAJump) {
 }
 
 TEST_F(AssetSoundsTest, TheTwoLoopsAreDifferentMusic) {
-    const std::vector<double> battle = spectrum(samples("background1.mp3")), menu = spectrum(samples("background2.mp3"));
+    const std::vector<double> battle = spectrum(samples("background1.mp3")),
+                              menu = spectrum(samples("background2.mp3"));
     double likeness = 0;
     for (std::size_t i = 0; i < battle.size(); ++i) likeness += battle[i] * menu[i];
     EXPECT_LT(likeness, 0.97);

@@ -28,22 +28,30 @@ TEST(RuleTableTest, PatternsMatchRunsOfCharactersAndDigits) {
         const char* name;
         bool matches;
     } const cases[] = {
-        {"crab_#", "crab_17", true},       {"crab_#", "crab_", false},       {"crab_#", "crab_1x", false},
-        {"*_btn_*", "shop_btn_buy", true}, {"*_btn_*", "btn_close", false},  {"gameS_bg_#", "gameS_bg_12", true},
-        {"*", "", true},                   {"b_*_#_#", "b_fire_03_02", true}, {"pet_chuzhan_+", "pet_chuzhan_+", true},
+        {"crab_#", "crab_17", true},
+        {"crab_#", "crab_", false},
+        {"crab_#", "crab_1x", false},
+        {"*_btn_*", "shop_btn_buy", true},
+        {"*_btn_*", "btn_close", false},
+        {"gameS_bg_#", "gameS_bg_12", true},
+        {"*", "", true},
+        {"b_*_#_#", "b_fire_03_02", true},
+        {"pet_chuzhan_+", "pet_chuzhan_+", true},
         {"*_bg", "pet_bg_x", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(assets::matchesPattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(assets::matchesPattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
 }
 
 TEST(RuleTableTest, FirstRuleThatFitsTheNameAndSizeWins) {
     assets::RuleTable table;
     std::string error;
-    ASSERT_TRUE(table.parse("shop_btn_* tab  # the shop's tabs\n"
-                            "* button wide max:260x90\n"
-                            "* icon square\n"
-                            "* panel big words\n",
-                            "t", error))
+    ASSERT_TRUE(
+        table.parse("shop_btn_* tab  # the shop's tabs\n"
+                    "* button wide max:260x90\n"
+                    "* icon square\n"
+                    "* panel big words\n",
+                    "t", error))
         << error;
     EXPECT_EQ(table.find("shop_btn_x", 10, 10)->words[0], "tab");
     EXPECT_EQ(table.find("other", 120, 50)->words[0], "button");
@@ -100,10 +108,10 @@ TEST(ArtistTest, LabelsFollowTheControlsRealUse) {
         const char* name;
         const char* label;
     } const cases[] = {
-        {"shop_btn_zs_1", "道具"},   // the prop-and-coin tab, whatever its key says
-        {"shop_btn_prop_2", "宝石"}, // the gem tab
+        {"shop_btn_zs_1", "道具"},    // the prop-and-coin tab, whatever its key says
+        {"shop_btn_prop_2", "宝石"},  // the gem tab
         {"shop_btn_buy", "购买"},
-        {"get_gb_15", "+15"},        // "{n}" is the name's number
+        {"get_gb_15", "+15"},  // "{n}" is the name's number
         {"dt_3", "3"},
         {"brand_new_key", ""},
     };
@@ -133,7 +141,8 @@ TEST_F(AssetPackerTest, RefusesASoundTableNamingARecipeNobodyMakes) {
     EXPECT_EQ(runPacker(dir.file("manifest.txt") + " " + dir.path()), 1);
     testsupport::writeFile(dir.file("sounds.txt"), "other.wav shot\n");
     EXPECT_EQ(runPacker(dir.file("manifest.txt") + " " + dir.path()), 0);
-    EXPECT_EQ(testsupport::readFile(dir.file("beep.wav")).compare(0, 4, "RIFF"), 0) << "a tone for a sound no rule names";
+    EXPECT_EQ(testsupport::readFile(dir.file("beep.wav")).compare(0, 4, "RIFF"), 0)
+        << "a tone for a sound no rule names";
 }
 
 TEST_F(AssetPackerTest, TheContactSheetHasACellForEveryPicture) {

@@ -17,7 +17,8 @@ struct Use {
 };
 
 // Literal first arguments of a lookup (`getLocalImageString("First_bg")`), or quoted names
-// with the given ending ("ui_button.wav"; fragments such as "_02.png" that build names are left out), in every source file under the folders.
+// with the given ending ("ui_button.wav"; fragments such as "_02.png" that build names are left out), in every source
+// file under the folders.
 std::vector<Use> usesIn(const std::regex& pattern) {
     std::vector<Use> uses;
     for (const char* folder : {"Classes", "jni"}) {
@@ -40,12 +41,14 @@ TEST_F(AssetUsageTest, ImageKeysTheCodeLooksUpAreInTheManifest) {
     const std::vector<std::string> list = manifest().imageKeys();
     std::set<std::string> keys(list.begin(), list.end());
     keys.insert("LoadingPlist");
-    for (const Use& use : usesIn(std::regex(R"(getLocalImageString\(\s*"([^"]*)\")"))) EXPECT_TRUE(keys.count(use.name)) << use.name << " in " << use.where;
+    for (const Use& use : usesIn(std::regex(R"(getLocalImageString\(\s*"([^"]*)\")")))
+        EXPECT_TRUE(keys.count(use.name)) << use.name << " in " << use.where;
 }
 
 TEST_F(AssetUsageTest, TextKeysTheCodeLooksUpAreInTheManifest) {
     const std::set<std::string> keys(manifest().texts.begin(), manifest().texts.end());
-    for (const Use& use : usesIn(std::regex(R"(getLocalizedString\(\s*"([^"]*)\")"))) EXPECT_TRUE(keys.count(use.name)) << use.name << " in " << use.where;
+    for (const Use& use : usesIn(std::regex(R"(getLocalizedString\(\s*"([^"]*)\")")))
+        EXPECT_TRUE(keys.count(use.name)) << use.name << " in " << use.where;
 }
 
 TEST_F(AssetUsageTest, PicturesAndFramesTheCodeNamesAreInTheManifest) {
@@ -53,13 +56,15 @@ TEST_F(AssetUsageTest, PicturesAndFramesTheCodeNamesAreInTheManifest) {
     for (const std::string& frame : manifest().frameNames()) names.insert(frame);
     for (const assets::Picture& picture : manifest().pictures)
         if (picture.key.empty()) names.insert(picture.file);
-    for (const Use& use : usesIn(std::regex(R"x("([A-Za-z][A-Za-z0-9_+]*\.png)")x"))) EXPECT_TRUE(names.count(use.name)) << use.name << " in " << use.where;
+    for (const Use& use : usesIn(std::regex(R"x("([A-Za-z][A-Za-z0-9_+]*\.png)")x")))
+        EXPECT_TRUE(names.count(use.name)) << use.name << " in " << use.where;
 }
 
 TEST_F(AssetUsageTest, SoundsTheCodeNamesAreInTheManifest) {
     std::set<std::string> files;
     for (const assets::Sound& sound : manifest().sounds) files.insert(sound.file);
-    for (const Use& use : usesIn(std::regex(R"x("([A-Za-z0-9_]+\.(wav|mp3))")x"))) EXPECT_TRUE(files.count(use.name)) << use.name << " in " << use.where;
+    for (const Use& use : usesIn(std::regex(R"x("([A-Za-z0-9_]+\.(wav|mp3))")x")))
+        EXPECT_TRUE(files.count(use.name)) << use.name << " in " << use.where;
 }
 
 }  // namespace

@@ -50,16 +50,44 @@ struct AlertCase {
 
 TEST_F(EventCommandTest, AlertLayerFollowsThePopOneRule) {
     const AlertCase cases[] = {
-        {"two plain boxes, the second on top", [] { alert(kAlertPlain, false); alert(kAlertPlain, false); },
+        {"two plain boxes, the second on top",
+         [] {
+             alert(kAlertPlain, false);
+             alert(kAlertPlain, false);
+         },
          {"box", "box"}},
-        {"a plain pop-one box over the overlay is dropped", [] { busy("操作中"); alert(kAlertPlain, true); },
+        {"a plain pop-one box over the overlay is dropped",
+         [] {
+             busy("操作中");
+             alert(kAlertPlain, true);
+         },
          {"overlay"}},
-        {"a plain box without pop-one shows over the overlay", [] { busy("操作中"); alert(kAlertPlain, false); },
+        {"a plain box without pop-one shows over the overlay",
+         [] {
+             busy("操作中");
+             alert(kAlertPlain, false);
+         },
          {"overlay", "box"}},
-        {"a typed box always pops one", [] { alert(kAlertPlain, false); alert(kAlertRecharge, false); }, {"box"}},
+        {"a typed box always pops one",
+         [] {
+             alert(kAlertPlain, false);
+             alert(kAlertRecharge, false);
+         },
+         {"box"}},
         {"a typed box on an empty layer shows", [] { alert(kAlertBuyCoins, false); }, {"box"}},
-        {"overlays stack", [] { busy("a"); busy("b"); }, {"overlay", "overlay"}},
-        {"loading off clears overlays and open boxes", [] { busy("a"); alert(kAlertPlain, false); idle(); }, {}},
+        {"overlays stack",
+         [] {
+             busy("a");
+             busy("b");
+         },
+         {"overlay", "overlay"}},
+        {"loading off clears overlays and open boxes",
+         [] {
+             busy("a");
+             alert(kAlertPlain, false);
+             idle();
+         },
+         {}},
         {"loading off on an empty layer does nothing", [] { idle(); }, {}},
     };
     for (const AlertCase& c : cases) {

@@ -8,8 +8,8 @@
 #include "DataManager.h"
 #include "LoadingScene.h"
 #include "ResourceManager.h"
-#include "engine/base/Array.h"
 #include "SceneManager.h"
+#include "engine/base/Array.h"
 #include "engine/base/Director.h"
 #include "engine/widgets/ProgressTimer.h"
 
@@ -38,7 +38,8 @@ TEST_P(LoadingProgressTest, BarCountsEverySheetAndTheHallFollowsOneTickAfterTheL
     const ProgressCase& c = GetParam();
     overrideAsset("ResourceList.plist", resourceList(c.sheets));
     ASSERT_TRUE(launch());
-    auto* layer = dynamic_cast<LoadingLayer*>(dynamic_cast<LoadingScene*>(SceneManager::getCurrentScene())->getBaseLayer());
+    auto* layer =
+        dynamic_cast<LoadingLayer*>(dynamic_cast<LoadingScene*>(SceneManager::getCurrentScene())->getBaseLayer());
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->progressBar(), nullptr);
 

@@ -107,9 +107,8 @@ engine::Scene* PostingLayer::seenDuringBuild = nullptr;
 TEST_F(SceneManagerTest, TheOldSceneIsCurrentWhileTheNewOneIsBuilt) {
     ASSERT_TRUE(launch());
     ASSERT_GT(runUntilScene(kSceneHall), 0);
-    setSceneCreator(kSceneUserinfo, [] {
-        return static_cast<engine::Scene*>(engine::createObject<ScreenScene<PostingLayer>>());
-    });
+    setSceneCreator(kSceneUserinfo,
+                    [] { return static_cast<engine::Scene*>(engine::createObject<ScreenScene<PostingLayer>>()); });
     engine::RefPtr<engine::Scene> hall(SceneManager::getCurrentScene());
     scenes()->goToScene(kSceneUserinfo);
     EXPECT_EQ(PostingLayer::seenDuringBuild, hall.get());

@@ -74,7 +74,8 @@ protected:
     }
     bool shows(Node* node, const char* key) const {
         auto* sprite = dynamic_cast<Sprite*>(node);
-        return sprite && sprite->getTexture() && sprite->getTexture() == TextureCache::getInstance()->addImage(image(key));
+        return sprite && sprite->getTexture() &&
+               sprite->getTexture() == TextureCache::getInstance()->addImage(image(key));
     }
     static bool touchOn() { return Director::getInstance()->getTouchDispatcher()->isDispatchEvents(); }
 
@@ -164,9 +165,9 @@ TEST_F(AlertTest, ClosingGivesTouchBackToThePetShopHeroAndHonorScreens) {
         SceneID id;
         bool givenBack;
     };
-    for (SceneCase c : {SceneCase{kScenePet, true}, SceneCase{kSceneShop, true}, SceneCase{kSceneUserinfo, false},
-                        SceneCase{kSceneChar, true}, SceneCase{kSceneHonnor, true},
-                        SceneCase{kSceneReadybattle, false}}) {
+    for (SceneCase c :
+         {SceneCase{kScenePet, true}, SceneCase{kSceneShop, true}, SceneCase{kSceneUserinfo, false},
+          SceneCase{kSceneChar, true}, SceneCase{kSceneHonnor, true}, SceneCase{kSceneReadybattle, false}}) {
         SCOPED_TRACE(int(c.id));
         goTo(c.id);
         auto* screen = dynamic_cast<BaseLayer*>(current()->getBaseLayer());
@@ -259,7 +260,8 @@ TEST_F(AlertTest, FriendRowsComeFromTwoDrawsOfTheGlobalRanking) {
         AlertLayer* box = post(kAlertFriendId, true);
         int rows = 0;
         for (const auto& child : box->getChildren())
-            if (dynamic_cast<Layer*>(child.get()) && !dynamic_cast<Menu*>(child.get()) && child->getPositionY() < -200) ++rows;
+            if (dynamic_cast<Layer*>(child.get()) && !dynamic_cast<Menu*>(child.get()) && child->getPositionY() < -200)
+                ++rows;
         EXPECT_EQ(rows, expected) << "seed " << seed;
         box->MsgBox_Cancel(nullptr);
     }
@@ -379,7 +381,8 @@ TEST_F(AlertTest, TheBoxOpensWithABounceAndItsMenusTakeTheirPrioritiesLater) {
     EXPECT_EQ(buttons->getTouchPriority(), 0);
     Menu* input = nullptr;
     for (const auto& child : box->getChildren())
-        if (auto* menu = dynamic_cast<Menu*>(child.get()); menu && menu != buttons && child->getZOrder() == 11) input = menu;
+        if (auto* menu = dynamic_cast<Menu*>(child.get()); menu && menu != buttons && child->getZOrder() == 11)
+            input = menu;
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->getTouchPriority(), 2);
 }

@@ -22,9 +22,7 @@ class Calls : public Ref {
 public:
     void mid(Node*, void* data) { record("mid", data); }
     void end(Node*, void* data) { record("end", data); }
-    void record(const char* what, void* data) {
-        seen.push_back(std::string(what) + (data == this ? "" : "?"));
-    }
+    void record(const char* what, void* data) { seen.push_back(std::string(what) + (data == this ? "" : "?")); }
     std::vector<std::string> seen;
 };
 
@@ -51,7 +49,8 @@ protected:
             if (i == missing) continue;
             char name[64];
             std::snprintf(name, sizeof name, "%s_%04d.png", prefix.c_str(), i);
-            SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(float(i), 0, 1, 1)), name);
+            SpriteFrameCache::getInstance()->addSpriteFrame(
+                SpriteFrame::createWithTexture(texture, Rect(float(i), 0, 1, 1)), name);
         }
     }
     bool shows(int frame) const { return sprite->getTextureRect().origin.x == float(frame); }
@@ -115,10 +114,9 @@ TEST_P(AnimationSplit, RunsWholeOrInTwoParts) {
     testsupport::FrameRunner runner;
     addFrames("crab_101", 8);
     sprite->createAnimation(1, "crab", "crab_101", 8, 0, 0.1f);
-    sprite->runAnimationByName("crab", true, false, false, c.append, c.split,
-                               static_cast<SEL_CallFuncND>(&Calls::mid), calls.get(),
-                               c.midTarget ? calls.get() : nullptr, static_cast<SEL_CallFuncND>(&Calls::end),
-                               calls.get(), calls.get());
+    sprite->runAnimationByName("crab", true, false, false, c.append, c.split, static_cast<SEL_CallFuncND>(&Calls::mid),
+                               calls.get(), c.midTarget ? calls.get() : nullptr,
+                               static_cast<SEL_CallFuncND>(&Calls::end), calls.get(), calls.get());
     runner.run(50);
     EXPECT_EQ(calls->seen, c.callbacks);
     EXPECT_TRUE(shows(c.lastFrame));
@@ -126,14 +124,15 @@ TEST_P(AnimationSplit, RunsWholeOrInTwoParts) {
     EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    QKSprite, AnimationSplit,
-    ::testing::Values(SplitCase{"Split", 3, true, false, {"mid", "end"}, 7},
-                      SplitCase{"SplitAppendingTheFirstFrame", 3, true, true, {"mid", "end"}, 0},
-                      SplitCase{"AtTheLastFrameNoSplit", 7, true, true, {"end"}, 7},
-                      SplitCase{"NegativeNoSplit", -1, true, false, {"end"}, 7},
-                      SplitCase{"MidWithoutTargetNoSplit", 3, false, true, {"end"}, 7}),
-    [](const ::testing::TestParamInfo<SplitCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(QKSprite, AnimationSplit,
+                         ::testing::Values(SplitCase{"Split", 3, true, false, {"mid", "end"}, 7},
+                                           SplitCase{"SplitAppendingTheFirstFrame", 3, true, true, {"mid", "end"}, 0},
+                                           SplitCase{"AtTheLastFrameNoSplit", 7, true, true, {"end"}, 7},
+                                           SplitCase{"NegativeNoSplit", -1, true, false, {"end"}, 7},
+                                           SplitCase{"MidWithoutTargetNoSplit", 3, false, true, {"end"}, 7}),
+                         [](const ::testing::TestParamInfo<SplitCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(AnimationTest, UnknownNamesDoNothingAndForeverKeepsRunning) {
     testsupport::FrameRunner runner;

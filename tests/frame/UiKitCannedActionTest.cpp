@@ -31,8 +31,8 @@ constexpr float kUnset = NAN;
 struct CannedCase {
     const char* name;
     std::function<void(Node*)> start;
-    float seconds;          // enough for the whole animation
-    float scaleAtCall;      // kUnset: the call leaves the scale alone
+    float seconds;      // enough for the whole animation
+    float scaleAtCall;  // kUnset: the call leaves the scale alone
     float scale;
     Vec2 position;
     float rotation;
@@ -52,8 +52,10 @@ TEST_P(CannedActions, EndState) {
     node->setPosition(kStart);
     node->setScale(1.5f);
     c.start(node.get());
-    if (std::isnan(c.scaleAtCall)) EXPECT_FLOAT_EQ(node->getScale(), 1.5f);
-    else EXPECT_FLOAT_EQ(node->getScale(), c.scaleAtCall);
+    if (std::isnan(c.scaleAtCall))
+        EXPECT_FLOAT_EQ(node->getScale(), 1.5f);
+    else
+        EXPECT_FLOAT_EQ(node->getScale(), c.scaleAtCall);
     runner.run(static_cast<int>(std::ceil(c.seconds * 56)) + 2);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
     EXPECT_NEAR(node->getScale(), c.scale, 1e-4);
@@ -75,14 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
         CannedCase{"popType6", [](Node* n) { SpAnim::popType6(n, 0.1f); }, 5.2f, 0, 1, Vec2(100, 900), 0, 255},
         CannedCase{"popType7", [](Node* n) { SpAnim::popType7(n, 0.1f); }, 1.6f, kUnset, 1.5f, Vec2(-150, 200), 0, 255},
         CannedCase{"runFastShan", [](Node* n) { SpAnim::runFastShan(n, 0.1f); }, 0.45f, 0, 1, kStart, 0, 255},
-        CannedCase{"FlyToRight", [](Node* n) { SpAnim::FlyToRight(n, 0.1f); }, 0.6f, kUnset, 1.5f, Vec2(240, 200), 0, 255},
+        CannedCase{"FlyToRight", [](Node* n) { SpAnim::FlyToRight(n, 0.1f); }, 0.6f, kUnset, 1.5f, Vec2(240, 200), 0,
+                   255},
         CannedCase{"sharkStart", SpAnim::sharkStart, 0.02f, kUnset, 1.5f, Vec2(88.75f, 200), 0, 255},
         CannedCase{"clearScreen", SpAnim::clearScreen, 0.22f, kUnset, 20, Vec2(100, 1600), 0, 255},
-        CannedCase{"runRotat", [](Node* n) { SpAnim::runRotat(n, 0.1f, 180, 0.25f, false); }, 0.35f, kUnset, 1.5f, kStart, 180, 255},
+        CannedCase{"runRotat", [](Node* n) { SpAnim::runRotat(n, 0.1f, 180, 0.25f, false); }, 0.35f, kUnset, 1.5f,
+                   kStart, 180, 255},
         CannedCase{"runBigToCom", [](Node* n) { SpAnim::runBigToCom(n, 0.25f, 0.1f); }, 0.35f, 3.5f, 1, kStart, 0, 255},
-        CannedCase{"runComToBig", [](Node* n) { SpAnim::runComToBig(n, 0.25f, 0.1f); }, 0.35f, kUnset, 2, kStart, 0, 255},
+        CannedCase{"runComToBig", [](Node* n) { SpAnim::runComToBig(n, 0.25f, 0.1f); }, 0.35f, kUnset, 2, kStart, 0,
+                   255},
         CannedCase{"runFadeIn", [](Node* n) { SpAnim::runFadeIn(n, 0.2f, 0.1f); }, 0.3f, kUnset, 1.5f, kStart, 0, 255},
-        CannedCase{"runFadeOut", [](Node* n) { SpAnim::runFadeOut(n, 0.25f, 0.25f); }, 0.5f, kUnset, 1.5f, kStart, 0, 0},
+        CannedCase{"runFadeOut", [](Node* n) { SpAnim::runFadeOut(n, 0.25f, 0.25f); }, 0.5f, kUnset, 1.5f, kStart, 0,
+                   0},
         CannedCase{"spDDHuang", SpAnim::spDDHuang, 0.3f, kUnset, 1.5f, kStart, 0, 255},
         CannedCase{"spBigSmall", [](Node* n) { SpAnim::spBigSmall(n, false); }, 0.1f, kUnset, 0.8f, kStart, 0, 255},
         CannedCase{"spSoBig", SpAnim::spSoBig, 0.3f, kUnset, 20, kStart, 0, 255},
@@ -105,7 +111,7 @@ TEST(SpAnim, ShakesAddUpAndForeverRotationsRepeatTheirPause) {
     EXPECT_NEAR(turner->getRotation(), 180, 1e-3);
     runner.run(12);  // 0.589 s: still pausing
     EXPECT_NEAR(turner->getRotation(), 180, 1e-3);
-    runner.run(8);   // 0.732 s: the second turn is done
+    runner.run(8);  // 0.732 s: the second turn is done
     EXPECT_NEAR(turner->getRotation(), 360, 1e-3);
 }
 

@@ -35,17 +35,20 @@ class CurlLoadingTest : public testsupport::GLTest<8, 8> {
 protected:
     void SetUp() override {
         GLTest::SetUp();
-        testsupport::writePng(dir.file("carb_loading.png"), 34, 1, [](int, int) { return Color4B(255, 255, 255, 255); });
+        testsupport::writePng(dir.file("carb_loading.png"), 34, 1,
+                              [](int, int) { return Color4B(255, 255, 255, 255); });
         std::string frames;
         for (int i = 0; i < 34; ++i) {
             char entry[160];
-            std::snprintf(entry, sizeof entry,
-                          "<key>carb_loading_%04d.png</key><dict><key>frame</key><string>{{%d,0},{1,1}}</string></dict>", i, i);
+            std::snprintf(
+                entry, sizeof entry,
+                "<key>carb_loading_%04d.png</key><dict><key>frame</key><string>{{%d,0},{1,1}}</string></dict>", i, i);
             frames += entry;
         }
-        testsupport::writeFile(dir.file("carb_loading.plist"),
-                               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" +
-                                   frames + "</dict></dict></plist>");
+        testsupport::writeFile(
+            dir.file("carb_loading.plist"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+                "</dict></dict></plist>");
         savedPaths = FileUtils::getInstance()->getSearchPaths();
         FileUtils::getInstance()->addSearchPath(dir.path(), true);
     }

@@ -9,8 +9,8 @@
 #include "GLTestContext.h"
 #include "ImageManager.h"
 #include "PendingScenes.h"
-#include "SceneFactory.h"
 #include "ResourceManager.h"
+#include "SceneFactory.h"
 #include "ShaderManager.h"
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -44,7 +44,9 @@ protected:
     static void standIns() {
         (setSceneCreator(ids, []() -> engine::Scene* { return PendingScene<ids>::create(); }), ...);
     }
-    static std::string image(const std::string& key) { return ResourceManager::GetInstance()->getLocalImageString(key); }
+    static std::string image(const std::string& key) {
+        return ResourceManager::GetInstance()->getLocalImageString(key);
+    }
     // Seconds of frames at 1/56 s, rounded up.
     void runSeconds(float seconds) { runner.run(static_cast<int>(seconds * 56 + 0.999f)); }
 

@@ -28,7 +28,8 @@ protected:
     }
     bool shows(Node* node, const char* key) const {
         auto* sprite = dynamic_cast<Sprite*>(node);
-        return sprite && sprite->getTexture() && sprite->getTexture() == TextureCache::getInstance()->addImage(image(key));
+        return sprite && sprite->getTexture() &&
+               sprite->getTexture() == TextureCache::getInstance()->addImage(image(key));
     }
     // The strip's cells left to right: the avatar key or "unknow", "+" for a closed position,
     // "*" for a highlight.
@@ -42,12 +43,16 @@ protected:
         for (const auto& child : content->getChildren()) {
             const int cell = static_cast<int>(child->getPositionX()) / 97;
             std::string& text = byCell[cell];
-            if (shows(child.get(), "char_list_unknow")) text = "unknow" + text;
-            else if (shows(child.get(), "char_jia")) text += "+";
-            else if (shows(child.get(), "fuhuo_selected")) text += "*";
+            if (shows(child.get(), "char_list_unknow"))
+                text = "unknow" + text;
+            else if (shows(child.get(), "char_jia"))
+                text += "+";
+            else if (shows(child.get(), "fuhuo_selected"))
+                text += "*";
             else
                 for (char hero = '1'; hero <= '7'; ++hero)
-                    if (shows(child.get(), ("honnor_av_" + std::string(1, hero)).c_str())) text = "av" + std::string(1, hero) + text;
+                    if (shows(child.get(), ("honnor_av_" + std::string(1, hero)).c_str()))
+                        text = "av" + std::string(1, hero) + text;
         }
         std::vector<std::string> out;
         for (const auto& entry : byCell) out.push_back(entry.second);
@@ -104,7 +109,9 @@ TEST_F(PageTest, HighlightsAndTheReviveStrip) {
     auto visible = [] {
         std::string out;
         for (int i = 1; i <= 3; ++i)
-            out += static_cast<Node*>(PbLayer::m_chuzhanListSelected->objectForKey(std::to_string(i)))->isVisible() ? '1' : '0';
+            out += static_cast<Node*>(PbLayer::m_chuzhanListSelected->objectForKey(std::to_string(i)))->isVisible()
+                       ? '1'
+                       : '0';
         return out;
     };
     ASSERT_EQ(PbLayer::m_chuzhanListSelected->count(), 3u);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "FrameRunner.h"
-#include "scrollViewLayer.h"
-#include "scrollViewLayer2.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "engine/base/String.h"
 #include "engine/scene/Scene.h"
+#include "scrollViewLayer.h"
+#include "scrollViewLayer2.h"
 
 using namespace engine;
 using Phase = TouchDispatcher::Phase;
@@ -64,19 +64,21 @@ TEST_P(Snap, TurnsOnePageInTheDragDirectionAndLandsOnABoundary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(scrollViewLayer, Snap,
-                         ::testing::Values(SnapCase{-100, 1, -30, -480, 2},     // to the next page
+                         ::testing::Values(SnapCase{-100, 1, -30, -480, 2},  // to the next page
                                            SnapCase{-580, 2, -30, -960, 3},
-                                           SnapCase{-1060, 3, -30, -960, 3},    // past the last: back to it
-                                           SnapCase{-380, 2, 30, 0, 1},         // to the previous page
-                                           SnapCase{60, 1, 30, 0, 1},           // before the first: back to it
-                                           SnapCase{-500, 2, 0, -480, 1},       // no sideways move: as backwards
+                                           SnapCase{-1060, 3, -30, -960, 3},        // past the last: back to it
+                                           SnapCase{-380, 2, 30, 0, 1},             // to the previous page
+                                           SnapCase{60, 1, 30, 0, 1},               // before the first: back to it
+                                           SnapCase{-500, 2, 0, -480, 1},           // no sideways move: as backwards
                                            SnapCase{-100.5f, 1, -30, -480.5f, 2}),  // the fraction is kept
                          [](const ::testing::TestParamInfo<SnapCase>& param) {
                              const SnapCase& c = param.param;
                              const int tenths = int(c.offset * 10);
-                             return (tenths < 0 ? "OffsetMinus" : "Offset") + std::to_string(std::abs(tenths)) + "Page" +
-                                    std::to_string(c.page) +
-                                    (c.drag < 0 ? "DraggedLeft" : c.drag > 0 ? "DraggedRight" : "NotSideways");
+                             return (tenths < 0 ? "OffsetMinus" : "Offset") + std::to_string(std::abs(tenths)) +
+                                    "Page" + std::to_string(c.page) +
+                                    (c.drag < 0   ? "DraggedLeft"
+                                     : c.drag > 0 ? "DraggedRight"
+                                                  : "NotSideways");
                          });
 
 TEST(scrollViewLayer, SnappingOffMovesNothing) {

@@ -93,7 +93,8 @@ TEST_F(ShaderTest, HighlightedBarsDrawTheirShownPartBrighter) {
                       BarCase{ProgressTimer::Type::Radial, false}}) {
         SCOPED_TRACE(int(c.type) * 2 + c.reverse);
         root->removeAllChildren();
-        FlickerProgressBar* bar = FlickerProgressBar::create(Sprite::create(image("dim.png", Color4B(100, 60, 20, 255))));
+        FlickerProgressBar* bar =
+            FlickerProgressBar::create(Sprite::create(image("dim.png", Color4B(100, 60, 20, 255))));
         ASSERT_NE(bar, nullptr);
         bar->setScale(2);  // 8 × 8 over (4, 4) .. (12, 12)
         bar->setType(c.type);

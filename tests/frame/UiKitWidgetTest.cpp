@@ -3,10 +3,10 @@
 
 #include "GLTestContext.h"
 #include "ImageTextButton.h"
-#include "createStroke.h"
 #include "NSprite.h"
 #include "NSpriteLayer.h"
 #include "TempDir.h"
+#include "createStroke.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -79,9 +79,9 @@ TEST_F(WidgetTest, TextButtonsCentreTheirTextPicture) {
     button->setTextSprite(other);
     EXPECT_EQ(button->getTextSprite(), other);
     EXPECT_EQ(other->getParent(), button);
-    EXPECT_EQ(ImageTextButton::itemFromNormalImage(dir.file("none.png"), "", "", dir.file("text.png"), nullptr,
-                                                   nullptr),
-              nullptr);
+    EXPECT_EQ(
+        ImageTextButton::itemFromNormalImage(dir.file("none.png"), "", "", dir.file("text.png"), nullptr, nullptr),
+        nullptr);
 }
 
 TEST_F(WidgetTest, OutlinesAreStampedAroundTheSpriteWhichIsLeftAsItWas) {

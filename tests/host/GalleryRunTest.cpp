@@ -13,9 +13,9 @@ using testsupport::TempDir;
 TEST(GalleryRun, TheCustomProgramsStillDrawAfterTheContextIsRecreated) {
     TempDir dir;
     testsupport::writeFile(dir.file("input.txt"), "30 glreset\n");
-    const GameRun run = runProgram(dir, "--start-scene gallery --frames 60 --screenshot 20:" + dir.file("before.png") +
-                                            " --screenshot 50:" + dir.file("after.png") + " --script " +
-                                            dir.file("input.txt"));
+    const GameRun run =
+        runProgram(dir, "--start-scene gallery --frames 60 --screenshot 20:" + dir.file("before.png") +
+                            " --screenshot 50:" + dir.file("after.png") + " --script " + dir.file("input.txt"));
     ASSERT_EQ(run.code, 0) << run.errors;
     EXPECT_EQ(run.state["scene"].asString(), "gallery");
     engine::Image avatar;

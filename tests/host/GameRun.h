@@ -19,8 +19,8 @@ struct GameRun {
 // is the program with its way of running (headless by default).
 inline GameRun runProgram(const testsupport::TempDir& dir, const std::string& arguments,
                           const std::string& launcher = std::string(GAME_PROGRAM) + " --headless") {
-    const std::string command = launcher + " --data-dir " + dir.file("data") + " --state " + dir.file("s.json") +
-                                " " + arguments + " 2>" + dir.file("err.txt");
+    const std::string command = launcher + " --data-dir " + dir.file("data") + " --state " + dir.file("s.json") + " " +
+                                arguments + " 2>" + dir.file("err.txt");
     GameRun run;
     const int status = std::system(command.c_str());
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -67,8 +67,9 @@ TEST(GameStart, AStartUpStoppedOnItsErrorBoxExitsWithThree) {
     for (const auto& entry : std::filesystem::directory_iterator(pack))
         std::filesystem::create_symlink(entry.path(), dir.file("pack/" + entry.path().filename().string()));
     std::filesystem::remove(dir.file("pack/Image_android.plist"));
-    testsupport::writeFile(dir.file("pack/Image_android.plist"),
-                           "<plist version=\"1.0\"><dict><key>LoadingPlist</key><string>nowhere.plist</string></dict></plist>");
+    testsupport::writeFile(
+        dir.file("pack/Image_android.plist"),
+        "<plist version=\"1.0\"><dict><key>LoadingPlist</key><string>nowhere.plist</string></dict></plist>");
     const GameRun run = runProgram(dir, "--frames 20 --assets " + dir.file("pack"));
     EXPECT_EQ(run.code, 3) << run.errors;
     EXPECT_NE(run.errors.find("错误: 资源管理器启动失败"), std::string::npos) << run.errors;

@@ -30,7 +30,8 @@ TEST(HeadlessBattle, TheBotFliesAndFightsAndTheReportShowsTheRun) {
     EXPECT_GT(battle["kills"].asInt(), 0);
     EXPECT_GT(battle["health"].asInt(), 0);
     EXPECT_EQ(battle["lineupStep"].asInt(), 1);
-    for (const char* count : {"enemies", "stones", "shots", "pooled", "coins"}) EXPECT_TRUE(battle[count].isUInt()) << count;
+    for (const char* count : {"enemies", "stones", "shots", "pooled", "coins"})
+        EXPECT_TRUE(battle[count].isUInt()) << count;
     EXPECT_FALSE(battle["boss"]["present"].asBool()) << "no boss in map 1";
     EXPECT_EQ(battle["boss"]["health"], 0);
     EXPECT_TRUE(std::filesystem::exists(dir.file("b.png")));
@@ -45,9 +46,11 @@ TEST(HeadlessBattle, TheBotFliesAndFightsAndTheReportShowsTheRun) {
 TEST(HeadlessBattle, TheSameSeedAndSaveGiveTheSameRun) {
     TempDir first, second;
     const std::string script = "pause.txt";
-    for (const TempDir* dir : {&first, &second}) writeFile(dir->file(script), "900 tap 435 41.65\n1000 tap 240 524.95\n");
+    for (const TempDir* dir : {&first, &second})
+        writeFile(dir->file(script), "900 tap 435 41.65\n1000 tap 240 524.95\n");
     const GameRun a = runProgram(first, "--start-scene 3 --bot --seed 11 --frames 2600 --script " + first.file(script));
-    const GameRun b = runProgram(second, "--start-scene 3 --bot --seed 11 --frames 2600 --script " + second.file(script));
+    const GameRun b =
+        runProgram(second, "--start-scene 3 --bot --seed 11 --frames 2600 --script " + second.file(script));
     ASSERT_EQ(a.code, 0) << a.errors;
     ASSERT_EQ(b.code, 0) << b.errors;
     EXPECT_GT(a.state["battle"]["waves"].asInt(), 15);
@@ -77,8 +80,7 @@ TEST(HeadlessBattle, TheBotSteersABattleEnteredThroughTheScreens) {
 TEST(HeadlessBattle, GoingHomeFromThePauseMenuBooksTheRunAndShowsTheResult) {
     TempDir dir;
     testsupport::writeFile(dir.file("home.txt"), "500 tap 435 41.65\n560 tap 240 275.05\n");
-    const GameRun run =
-        runProgram(dir, "--start-scene 3 --bot --seed 3 --frames 700 --script " + dir.file("home.txt"));
+    const GameRun run = runProgram(dir, "--start-scene 3 --bot --seed 3 --frames 700 --script " + dir.file("home.txt"));
     ASSERT_EQ(run.code, 0) << run.errors;
     std::vector<int> scenes;
     for (const Json::Value& entry : run.state["scenes"]) scenes.push_back(entry["id"].asInt());

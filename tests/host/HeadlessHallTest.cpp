@@ -42,8 +42,11 @@ TEST(HeadlessHall, EachIconTappedByItsPictureOpensItsScreenAndTheBackKeyReturns)
     const struct {
         const char* icon;
         int scene;
-    } icons[] = {{"first_userinfo.png", 9}, {"first_lvup.png", 8}, {"first_pet.png", 6},
-                 {"first_honnor.png", 11}, {"first_prop.png", 7}};
+    } icons[] = {{"first_userinfo.png", 9},
+                 {"first_lvup.png", 8},
+                 {"first_pet.png", 6},
+                 {"first_honnor.png", 11},
+                 {"first_prop.png", 7}};
     std::string script;
     std::vector<int> expected{1, 5};
     int frame = 60;

@@ -83,12 +83,12 @@ TEST(HeadlessRun, AScriptDrivesTouchesLifecycleAndTheBackKey) {
 
 TEST(HeadlessRun, ScreenshotsShowTheDemoSceneAndTheDrawCallsAreReported) {
     TempDir dir;
-    const GameRun run = runGame(dir, "--frames 60 --screenshot 59:" + dir.file("out.png") + " --screenshot 3:" +
-                                         dir.file("early.png"));
+    const GameRun run =
+        runGame(dir, "--frames 60 --screenshot 59:" + dir.file("out.png") + " --screenshot 3:" + dir.file("early.png"));
     ASSERT_EQ(run.code, 0) << run.errors;
     writeFile(dir.file("input.txt"), "30 glreset\n");
-    const GameRun reset = runGame(dir, "--frames 60 --screenshot 59:" + dir.file("after.png") + " --script " +
-                                           dir.file("input.txt"));
+    const GameRun reset =
+        runGame(dir, "--frames 60 --screenshot 59:" + dir.file("after.png") + " --script " + dir.file("input.txt"));
     ASSERT_EQ(reset.code, 0) << reset.errors;
     for (const char* name : {"out.png", "early.png", "after.png"}) {
         engine::Image shot;

@@ -54,8 +54,9 @@ TEST(ScriptVerbs, ANodeVerbTapsAShownNodeOrFailsTheRunNamingTheLine) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         writeFile(dir.file("s.txt"), c.script);
-        const GameRun run = runProgram(dir, std::string("--frames 130 --start-scene ") + c.startScene + " --script s.txt",
-                                       "cd " + dir.path() + " && " GAME_PROGRAM " --headless");
+        const GameRun run =
+            runProgram(dir, std::string("--frames 130 --start-scene ") + c.startScene + " --script s.txt",
+                       "cd " + dir.path() + " && " GAME_PROGRAM " --headless");
         EXPECT_EQ(run.code, c.code) << run.errors;
         if (c.error.empty()) continue;
         EXPECT_NE(run.errors.find(c.error + "\n"), std::string::npos) << run.errors;

@@ -56,11 +56,23 @@ TEST(StateJson, ThePlayerIsTheWholeRecordTheScreensChange) {
     const GameRun run = runProgram(dir, "--frames 100");
     ASSERT_EQ(run.code, 0) << run.errors;
     const Json::Value& player = run.state["player"];
-    for (const char* number :
-         {"coins", "gems", "gold", "tili", "chuzhanKeng", "currentHero", "item5", "item6", "item7", "recodeHighValue",
-          "recodeLevel", "recodeOnceHigh", "mapDistance", "weekNum", "weekDis", "weekDis2", "honnorLgGb", "honnorLgRec",
-          "honnorOnceRec", "upLevelStage", "shareDay", "shareCount", "shareTotal", "likeDay", "likeCount", "likeMax",
-          "isFirstP2", "isFirstP3", "isFirstP4", "isFirstP5", "pingFen", "addFA1", "fx1", "fx2"})
+    for (const char* number : {"coins",         "gems",
+                               "gold",          "tili",
+                               "chuzhanKeng",   "currentHero",
+                               "item5",         "item6",
+                               "item7",         "recodeHighValue",
+                               "recodeLevel",   "recodeOnceHigh",
+                               "mapDistance",   "weekNum",
+                               "weekDis",       "weekDis2",
+                               "honnorLgGb",    "honnorLgRec",
+                               "honnorOnceRec", "upLevelStage",
+                               "shareDay",      "shareCount",
+                               "shareTotal",    "likeDay",
+                               "likeCount",     "likeMax",
+                               "isFirstP2",     "isFirstP3",
+                               "isFirstP4",     "isFirstP5",
+                               "pingFen",       "addFA1",
+                               "fx1",           "fx2"})
         EXPECT_TRUE(player[number].isInt()) << number;
     for (const char* text : {"tiliTime", "chuzhanList", "kingsOwned"}) EXPECT_TRUE(player[text].isString()) << text;
     for (const char* perHero : {"heroOwned", "atkLevel", "hpLevel"}) EXPECT_EQ(player[perHero].size(), 7u) << perHero;

@@ -18,7 +18,7 @@ protected:
     static constexpr int kBounce = 12;
     // The hall's pictures: the icons (heroes, upgrades, pets, honors, shop), arrows and start.
     static constexpr const char* kIcons[] = {"first_userinfo.png", "first_lvup.png", "first_pet.png",
-                                              "first_honnor.png", "first_prop.png"};
+                                             "first_honnor.png", "first_prop.png"};
     static constexpr const char* kLeft = "pet_hecheng_left";
     static constexpr const char* kRight = "pet_hecheng_right";
     static constexpr const char* kStart = "First_btn_start_1";

@@ -22,9 +22,7 @@ protected:
     static SceneID scene() { return SceneManager::getCurrentSceneId(); }
     bool clicked() const { return audio.playedEffect("ui_button.wav"); }
     static bool touchOn() { return engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents(); }
-    static void open(SceneID id) {
-        SceneManager::GetInstance()->goToScene(id);
-    }
+    static void open(SceneID id) { SceneManager::GetInstance()->goToScene(id); }
     static engine::Node* screenLayer() {
         return dynamic_cast<BaseScene*>(SceneManager::getCurrentScene())->getBaseLayer();
     }

@@ -60,8 +60,10 @@ protected:
     }
     // The answer as the Java side sends it, from a thread of its own, then a frame to book it.
     void answer(const char* method, const std::string& text) {
-        const char* cls = std::string(method) == "paySucces" ? "app/engine/plugin/NativePardo" : "com/zof/drimlox/mmpay";
-        std::thread caller([&] { EXPECT_TRUE(testsupport::callJavaStatic(cls, method, "(Ljava/lang/String;)V", {text})); });
+        const char* cls =
+            std::string(method) == "paySucces" ? "app/engine/plugin/NativePardo" : "com/zof/drimlox/mmpay";
+        std::thread caller(
+            [&] { EXPECT_TRUE(testsupport::callJavaStatic(cls, method, "(Ljava/lang/String;)V", {text})); });
         caller.join();
         runFrames(2);
     }
@@ -98,9 +100,8 @@ TEST_F(HallShopPayment, EveryPackOpensThePaymentOfItsOwnItemId) {
     std::vector<std::string> opened;
     for (const std::string& call : javaCalls())
         if (call.rfind("openpayById:", 0) == 0) opened.push_back(call);
-    EXPECT_THAT(opened, ElementsAre("openpayById:1", "openpayById:2", "openpayById:3", "openpayById:4",
-                                    "openpayById:5", "openpayById:6", "openpayById:7", "openpayById:8",
-                                    "openpayById:9"));
+    EXPECT_THAT(opened, ElementsAre("openpayById:1", "openpayById:2", "openpayById:3", "openpayById:4", "openpayById:5",
+                                    "openpayById:6", "openpayById:7", "openpayById:8", "openpayById:9"));
 }
 
 TEST_F(HallShopPayment, AnAnswerThatComesOnAnotherScreenRefreshesItsCounterAndACancelGrantsNothing) {

@@ -14,8 +14,8 @@ struct LevelUpCase {
     const char* name;
     Screen screen;
     Stat stat;
-    int stored;       // the hero's stored level of the stat
-    int stage;        // the pet-level stage "s_1"
+    int stored;         // the hero's stored level of the stat
+    int stage;          // the pet-level stage "s_1"
     const char* kings;  // the king families owned "s_2"
     int coins;
     const char* refusal;  // the box's text, or null for a level bought

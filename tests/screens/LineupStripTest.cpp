@@ -19,9 +19,7 @@ float cellX(int cell) { return 90 + 97 * (static_cast<float>(cell) - 0.5f); }
 
 class LineupStripTest : public HeroListFixture {
 protected:
-    void scrollStripBy(float x) {
-        layer()->strip().view()->getScrollView()->setContentOffset(engine::Vec2(x, 0));
-    }
+    void scrollStripBy(float x) { layer()->strip().view()->getScrollView()->setContentOffset(engine::Vec2(x, 0)); }
 };
 
 TEST_F(LineupStripTest, APlusCellOffersTheNextPositionAndOkBuysAndSavesIt) {
@@ -121,13 +119,14 @@ TEST_P(StripCellTest, ATapIsMappedToTheCellUnderItInTheStripsOwnSpace) {
     EXPECT_EQ(layer()->strip().cellAt(reported, static_cast<int>(c.y)), c.cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, StripCellTest,
-    ::testing::Values(CellCase{92, 600, 0, 1}, CellCase{186, 600, 0, 1}, CellCase{188, 600, 0, 2},
-                      CellCase{240, 600, 0, 2}, CellCase{426, 600, 0, 4}, CellCase{80, 600, 0, 0},
-                      CellCase{430, 600, 0, 0}, CellCase{240, 700, 0, 0}, CellCase{240, 540, 0, 0},
-                      CellCase{240, 600, -100, 3}, CellCase{420, 600, -147.5f, 5}),
-    [](const ::testing::TestParamInfo<CellCase>& param) { return "case" + std::to_string(param.index); });
+INSTANTIATE_TEST_SUITE_P(Cells, StripCellTest,
+                         ::testing::Values(CellCase{92, 600, 0, 1}, CellCase{186, 600, 0, 1}, CellCase{188, 600, 0, 2},
+                                           CellCase{240, 600, 0, 2}, CellCase{426, 600, 0, 4}, CellCase{80, 600, 0, 0},
+                                           CellCase{430, 600, 0, 0}, CellCase{240, 700, 0, 0}, CellCase{240, 540, 0, 0},
+                                           CellCase{240, 600, -100, 3}, CellCase{420, 600, -147.5f, 5}),
+                         [](const ::testing::TestParamInfo<CellCase>& param) {
+                             return "case" + std::to_string(param.index);
+                         });
 
 TEST_F(LineupStripTest, OnTheHeroListEmptyAndFilledCellsDoNothing) {
     startAt(kSceneChar, [](UserInfo& user) { user.chuzhanKeng = 2; });

@@ -151,9 +151,8 @@ TEST_F(PreBattleScreenTest, AnotherRowsBuyReplacesTheOpenDialog) {
     ASSERT_NE(dialog(), nullptr);
     EXPECT_TRUE((textOf(dialog()).find("冲击波") != std::string::npos));
     EXPECT_EQ(dialog()->getCount(), 1);
-    EXPECT_EQ(findAll(layer(), [](const engine::Node* n) {
-                  return dynamic_cast<const QuantityDialog*>(n) != nullptr;
-              }).size(),
+    EXPECT_EQ(findAll(layer(), [](const engine::Node* n) { return dynamic_cast<const QuantityDialog*>(n) != nullptr; })
+                  .size(),
               1u);
 }
 
@@ -202,9 +201,8 @@ TEST_F(PreBattleScreenTest, ALevelUpRebuildsTheListAndBurstsOverTheButton) {
     EXPECT_EQ(digitsOf(layer()->coinLabel), "0");
     EXPECT_EQ(layer()->getListView()->getContentOffset(), engine::Vec2(0, -125 * 0.833f * (2 - 1.55f)))
         << "the list is back at its first position";
-    const auto bursts = findAll(layer(), [](const engine::Node* n) {
-        return dynamic_cast<const engine::ParticleSystem*>(n) != nullptr;
-    });
+    const auto bursts = findAll(
+        layer(), [](const engine::Node* n) { return dynamic_cast<const engine::ParticleSystem*>(n) != nullptr; });
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_EQ(bursts[0]->getParent(), layer());
     EXPECT_EQ(bursts[0]->getZOrder(), 11);
@@ -244,7 +242,7 @@ TEST_F(PreBattleScreenTest, FromTheHallThroughThePropsIntoARun) {
         user.tiliTime = std::to_string(kClockSeconds);
         user.item5 = user.item6 = 0;
     });
-    run(56);  // the hall's pieces slide in
+    run(56);            // the hall's pieces slide in
     tap(240, 191.75f);  // start, with the owned hero 1
     run(kBounce);
     ASSERT_EQ(SceneManager::getCurrentSceneId(), kSceneReadybattle);

@@ -20,9 +20,10 @@ TEST_P(SceneEntryTest, TheIdGivesTheSceneOnStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, SceneEntryTest,
-                         ::testing::Values(kSceneStart, kSceneBattle, kSceneHall, kScenePet, kSceneShop,
-                                           kSceneUserinfo, kSceneChar, kSceneCheck, kSceneHonnor, kSceneLogin,
-                                           kSceneReadybattle),
-                         [](const ::testing::TestParamInfo<SceneID>& param) { return "scene" + std::to_string(param.param); });
+                         ::testing::Values(kSceneStart, kSceneBattle, kSceneHall, kScenePet, kSceneShop, kSceneUserinfo,
+                                           kSceneChar, kSceneCheck, kSceneHonnor, kSceneLogin, kSceneReadybattle),
+                         [](const ::testing::TestParamInfo<SceneID>& param) {
+                             return "scene" + std::to_string(param.param);
+                         });
 
 }  // namespace

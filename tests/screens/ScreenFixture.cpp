@@ -17,11 +17,11 @@
 #include "TimeManager.h"
 #include "UserInfo.h"
 #include "engine/base/Array.h"
-#include "engine/platform/EGLView.h"
 #include "engine/base/Director.h"
 #include "engine/base/String.h"
 #include "engine/label/LabelAtlas.h"
 #include "engine/label/LabelTTF.h"
+#include "engine/platform/EGLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -91,7 +91,8 @@ engine::Layer* ScreenFixture::screen() {
 
 std::vector<AlertLayer*> ScreenFixture::boxes() const {
     std::vector<AlertLayer*> out;
-    if (BaseScene* scene = SceneManager::getCurrentScene() ? dynamic_cast<BaseScene*>(SceneManager::getCurrentScene()) : nullptr)
+    if (BaseScene* scene =
+            SceneManager::getCurrentScene() ? dynamic_cast<BaseScene*>(SceneManager::getCurrentScene()) : nullptr)
         for (const auto& child : scene->getAlertLayer()->getChildren())
             if (auto* box = dynamic_cast<AlertLayer*>(child.get())) out.push_back(box);
     return out;

@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Prices, ShopPropGemsTest,
 
 struct TapCase {
     const char* name;
-    int cell;     // the cell tapped at; 0 for a point given
-    float x, y;   // in the cell, or on the screen for no cell
+    int cell;       // the cell tapped at; 0 for a point given
+    float x, y;     // in the cell, or on the screen for no cell
     int boughtTag;  // 0 for nothing
 };
 
@@ -155,15 +155,14 @@ TEST_P(ShopPropTapTest, OnlyATapOnAShownCellBuysIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, ShopPropTapTest,
-    ::testing::Values(TapCase{"CellBodyAwayFromItsButton", 4, -150, 0, 4},
-                      TapCase{"TopShownCoinCell", 5, 0, 0, 3},
-                      TapCase{"BelowTheListOverAHiddenCell", 0, 240, 10, 0},
-                      TapCase{"PartlyShownCellInsideTheWindow", 3, 0, 40, 5},
-                      TapCase{"PartlyShownCellOutsideTheWindow", 3, 0, -50, 0},
-                      TapCase{"AboveTheWindow", 0, 240, 600, 0}),
-    [](const ::testing::TestParamInfo<TapCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, ShopPropTapTest,
+                         ::testing::Values(TapCase{"CellBodyAwayFromItsButton", 4, -150, 0, 4},
+                                           TapCase{"TopShownCoinCell", 5, 0, 0, 3},
+                                           TapCase{"BelowTheListOverAHiddenCell", 0, 240, 10, 0},
+                                           TapCase{"PartlyShownCellInsideTheWindow", 3, 0, 40, 5},
+                                           TapCase{"PartlyShownCellOutsideTheWindow", 3, 0, -50, 0},
+                                           TapCase{"AboveTheWindow", 0, 240, 600, 0}),
+                         [](const ::testing::TestParamInfo<TapCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ShopPropTabTest, ADragBuysNothingEvenByAFractionOfAPoint) {
     openAt(1000);

@@ -37,8 +37,9 @@ protected:
         return figures;
     }
     bool showsFigure(const std::string& text) const {
-        return !findAll(layer(), [&text](const engine::Node* n) { return n->isVisible() && digitsOf(n) == text; })
-                    .empty();
+        return !findAll(layer(), [&text](const engine::Node* n) {
+                    return n->isVisible() && digitsOf(n) == text;
+                }).empty();
     }
     std::vector<engine::Node*> bursts() const {
         return findAll(layer(), [](const engine::Node* n) { return dynamic_cast<const engine::ParticleSystem*>(n); });
@@ -84,7 +85,8 @@ TEST_F(UpgradeScreenTest, ShowsTheCurrentHerosPageAndTheRecordsWithPositionOneHi
                       [bullet](const engine::Node* n) {
                           const auto* sprite = dynamic_cast<const engine::Sprite*>(n);
                           return sprite && sprite->isFrameDisplayed(bullet);
-                      }).size(),
+                      })
+                  .size(),
               1u);
     EXPECT_TRUE(showsFigure("1234"));
     EXPECT_TRUE(showsFigure("1500"));

@@ -10,8 +10,9 @@ TEST(AdvertArchiveTest, UnpacksFilesAndFoldersIncludingMissingParents) {
     testsupport::TempDir dir;
     std::string out = dir.file("out/");
     std::filesystem::create_directory(out);
-    makeZip(dir.file("a.zip"), {{"img/", ""}, {"img/logo.png", "PNG"}, {"advert.lua", "print(1)"},
-                                {"deep/er/x.txt", "x"}, {"empty.txt", ""}});
+    makeZip(
+        dir.file("a.zip"),
+        {{"img/", ""}, {"img/logo.png", "PNG"}, {"advert.lua", "print(1)"}, {"deep/er/x.txt", "x"}, {"empty.txt", ""}});
     ASSERT_TRUE(AdvertArchive::uncompress(dir.file("a.zip"), out));
     EXPECT_EQ(testsupport::readFile(out + "img/logo.png"), "PNG");
     EXPECT_EQ(testsupport::readFile(out + "advert.lua"), "print(1)");
@@ -21,8 +22,18 @@ TEST(AdvertArchiveTest, UnpacksFilesAndFoldersIncludingMissingParents) {
 
 TEST(AdvertArchiveTest, EntryNamesThatCouldLeaveTheFolderAreRefused) {
     const std::string refused[] = {
-        "../x", "a/../../x", "..", "a/..", "/etc/x", "\\x", "a\\..\\x", "a\x01.txt", "tab\tname",
-        std::string(600, 'n'), std::string(512, 'n'), "",
+        "../x",
+        "a/../../x",
+        "..",
+        "a/..",
+        "/etc/x",
+        "\\x",
+        "a\\..\\x",
+        "a\x01.txt",
+        "tab\tname",
+        std::string(600, 'n'),
+        std::string(512, 'n'),
+        "",
     };
     for (const std::string& name : refused)
         EXPECT_FALSE(AdvertArchive::isSafeEntryName(name.data(), name.size())) << "'" << name << "'";

@@ -81,9 +81,18 @@ TEST_F(AdvertManagerTest, RefusedArchivesLeaveTheDiskAsItWas) {
         std::function<void()> serve;
     } cases[] = {
         {"bad signature", [&] { publish(good, &stranger); }},
-        {"climbing entry", [&] { publish({{"update.plist", versionPlist("2.0")}, {"../../escaped.lua", "x"}}); }},
-        {"absolute name", [&] { publish({{"/escaped.lua", "x"}, {"update.plist", versionPlist("2.0")}}); }},
-        {"over the size cap", [&] { publish({{"update.plist", versionPlist("2.0")}, {"big.bin", bomb}}); }},
+        {"climbing entry",
+         [&] {
+             publish({{"update.plist", versionPlist("2.0")}, {"../../escaped.lua", "x"}});
+         }},
+        {"absolute name",
+         [&] {
+             publish({{"/escaped.lua", "x"}, {"update.plist", versionPlist("2.0")}});
+         }},
+        {"over the size cap",
+         [&] {
+             publish({{"update.plist", versionPlist("2.0")}, {"big.bin", bomb}});
+         }},
         {"truncated archive",
          [&] {
              std::string archive = makeZip(served.file("update.zip"), good);

@@ -12,8 +12,9 @@
 namespace {
 
 int runGame(const testsupport::TempDir& data, const std::string& server) {
-    const std::string command = std::string("'") + GAME_BINARY_DIR + "/host/game' --headless --frames 800 --data-dir '" +
-                                data.path() + "' --server " + server + " > /dev/null 2>&1";
+    const std::string command = std::string("'") + GAME_BINARY_DIR +
+                                "/host/game' --headless --frames 800 --data-dir '" + data.path() + "' --server " +
+                                server + " > /dev/null 2>&1";
     return std::system(command.c_str());
 }
 

@@ -32,7 +32,8 @@ protected:
         return result;
     }
     CurlResult get(const std::string& cmd) {
-        return roundTrip([&](CurlRecorder& r) { client->sendCommand(cmd, &r, httpresponse_selector(CurlRecorder::onDone)); });
+        return roundTrip(
+            [&](CurlRecorder& r) { client->sendCommand(cmd, &r, httpresponse_selector(CurlRecorder::onDone)); });
     }
     CurlResult download(const std::string& url) {
         return roundTrip([&](CurlRecorder& r) {
@@ -47,7 +48,8 @@ protected:
 testsupport::LoopbackHttpServer CurlManagerTest::server;
 
 TEST_F(CurlManagerTest, UploadCommandPostsTheRawBodyToTheBaseUrlAndCommand) {
-    const std::string body = "{\n   \"data\" : \"PD94bWw=\",\n   \"name\" : \"游客\",\n   \"uid\" : 7,\n   \"url_token\" : \"\"\n}\n";
+    const std::string body =
+        "{\n   \"data\" : \"PD94bWw=\",\n   \"name\" : \"游客\",\n   \"uid\" : 7,\n   \"url_token\" : \"\"\n}\n";
     CurlResult result = roundTrip([&](CurlRecorder& r) {
         client->sendCommand("?c=index&a=upalldata", &r, httpresponse_selector(CurlRecorder::onDone), body);
     });
@@ -68,9 +70,8 @@ TEST_F(CurlManagerTest, BodyKindChoosesTheMethodAndAnEmptyBodyMakesAGet) {
         std::string body;
         std::string method;
     } cases[] = {
-        {CurlTypePost, "", "GET"},          {CurlTypePut, "", "GET"},       {CurlTypeDelete, "", "GET"},
-        {CurlTypePost, "p=1", "POST"},      {CurlTypePut, "{\"a\":1}", "PUT"},
-        {CurlTypeDelete, "id=9", "DELETE"},
+        {CurlTypePost, "", "GET"},     {CurlTypePut, "", "GET"},          {CurlTypeDelete, "", "GET"},
+        {CurlTypePost, "p=1", "POST"}, {CurlTypePut, "{\"a\":1}", "PUT"}, {CurlTypeDelete, "id=9", "DELETE"},
     };
     for (const Case& c : cases) {
         CurlResult result = roundTrip([&](CurlRecorder& r) {
@@ -192,8 +193,8 @@ TEST_F(CurlManagerTest, RepliesLongerThanTheirCapFail) {
 TEST_F(CurlManagerTest, EachFrameTakesAtMostItsByteBudgetFromEndlessReplies) {
     CurlRecorder recorder;
     for (int i = 0; i < 3; ++i)
-        client->fileSendComment(server.baseUrl() + "endless", &recorder, httpresponse_selector(CurlRecorder::onDone),
-                                0, nullptr, nullptr, "", 64u << 20);
+        client->fileSendComment(server.baseUrl() + "endless", &recorder, httpresponse_selector(CurlRecorder::onDone), 0,
+                                nullptr, nullptr, "", 64u << 20);
     client->sendCommand("endless", &recorder, httpresponse_selector(CurlRecorder::onDone));
     std::size_t most = 0;
     std::size_t total = 0;

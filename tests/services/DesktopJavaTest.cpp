@@ -10,8 +10,8 @@
 #include "engine/scene/Scene.h"
 
 #include "FrameRunner.h"
-#include "JvmFixture.h"
 #include "GameDataFixture.h"
+#include "JvmFixture.h"
 
 #include "ServicesTest.h"
 

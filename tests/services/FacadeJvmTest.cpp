@@ -6,9 +6,9 @@
 #include "UserInfo.h"
 #include "Utility.h"
 
+#include "GameDataFixture.h"
 #include "JavaDoubles.h"
 #include "JvmFixture.h"
-#include "GameDataFixture.h"
 
 #include "ServicesTest.h"
 
@@ -40,16 +40,31 @@ TEST_F(Facade, EachOperationTracesAndActsLocally) {
     std::string cash = "cash";
     size_t petCount = 0;
     const Case cases[] = {
-        {"HttpServerManager::init", [&] { facade->done = true; facade->init(); },
+        {"HttpServerManager::init",
+         [&] {
+             facade->done = true;
+             facade->init();
+         },
          [&] { EXPECT_FALSE(facade->done); }},
         {"HttpServerManager::login", [&] { facade->login(); }, [&] { EXPECT_TRUE(facade->loggedIn); }},
         {"HttpServerManager::newReg玩家一", [&] { facade->newReg("玩家一", "secret"); }, [] {}},
         {"HttpServerManager::newLoginbob", [&] { facade->newLogin("bob", "secret"); }, [] {}},
         {"HttpServerManager::downAllData", [&] { facade->downAllData(); }, [] {}},
         {"HttpServerManager::getNowMb", [&] { facade->getNowMb(); }, [] {}},
-        {"HttpServerManager::subNowMb30", [&] { user->gems = 20; facade->subNowMb(30); },
-         [&] { EXPECT_EQ(user->gems, -10); EXPECT_TRUE(facade->done); }},
-        {"HttpServerManager::randPetgb == 1", [&] { petCount = user->pets.size(); facade->randPet(gb, 1); },
+        {"HttpServerManager::subNowMb30",
+         [&] {
+             user->gems = 20;
+             facade->subNowMb(30);
+         },
+         [&] {
+             EXPECT_EQ(user->gems, -10);
+             EXPECT_TRUE(facade->done);
+         }},
+        {"HttpServerManager::randPetgb == 1",
+         [&] {
+             petCount = user->pets.size();
+             facade->randPet(gb, 1);
+         },
          [&] { EXPECT_EQ(user->pets.size(), petCount + 1); }},
         {"HttpServerManager::randPetcash == 1", [&] { facade->randPet(cash, 1); }, [] {}},
         {"HttpServerManager::getZQRank5", [&] { facade->getZQRank(); }, [] {}},
@@ -90,14 +105,16 @@ TEST_F(Facade, BodiesAreStyledJsonWithUtf8KeptAsItIs) {
     user->userId = 42;
     user->playerName = "游客\"/x";
     const std::string data = DataManager::GetInstance()->getAllData();
-    EXPECT_EQ(facade->upAllDataBody(), "{\n   \"data\" : \"" + data + "\",\n   \"name\" : \"游客\\\"/x\",\n"
-                                       "   \"uid\" : 42,\n   \"url_token\" : \"\"\n}\n");
+    EXPECT_EQ(facade->upAllDataBody(), "{\n   \"data\" : \"" + data +
+                                           "\",\n   \"name\" : \"游客\\\"/x\",\n"
+                                           "   \"uid\" : 42,\n   \"url_token\" : \"\"\n}\n");
     EXPECT_EQ(facade->subNowMbBody(30), "{\n   \"sub_cash\" : 30,\n   \"uid\" : 42,\n   \"url_token\" : \"\"\n}\n");
     const std::string token = Utility::hmac_sha1("TESTDEVICE0123", LoginKey);
     ASSERT_EQ(token.size(), 40u);
     EXPECT_EQ(facade->quickLoginBody(), "{\n   \"newoid\" : \"TESTDEVICE0123\",\n   \"newtoken\" : \"" + token +
                                             "\",\n   \"oid\" : \"TESTDEVICE0123\",\n   \"platform\" : 6,\n"
-                                            "   \"token\" : \"" + token + "\",\n   \"uid\" : 42\n}\n");
+                                            "   \"token\" : \"" +
+                                            token + "\",\n   \"uid\" : 42\n}\n");
 }
 
 TEST_F(Facade, WithoutTheTraceSinkTheLocalWorkStillHappens) {

@@ -43,16 +43,17 @@ struct CallCase {
 
 TEST_F(JavaCalls, EachCallReachesItsJavaMethodWithItsArgument) {
     const CallCase cases[] = {
-        {"trace line", [] { callLogo("HttpServerManager::init"); },
-         {"checkNetData:HttpServerManager::init"}},
-        {"trace line beyond the BMP", [] { callLogo("发送成功 \xF0\x9F\x98\x80 ok"); },
+        {"trace line", [] { callLogo("HttpServerManager::init"); }, {"checkNetData:HttpServerManager::init"}},
+        {"trace line beyond the BMP",
+         [] { callLogo("发送成功 \xF0\x9F\x98\x80 ok"); },
          {"checkNetData:发送成功 \xF0\x9F\x98\x80 ok"}},
         {"exit prompt", [] { GlobleUnits::getInstance()->callExit(); }, {"openexit:sfsf"}},
         {"purchase start", [] { GlobleUnits::getInstance()->payitemById(9); }, {"openpayById:9"}},
         {"purchase start through callpay", [] { callpay(1001); }, {"openpayById:1001"}},
         {"music state", [] { GlobleUnits::getInstance()->MusicStaet(); }, {"getMusicState:v"}},
         {"device id", [] { DeviceUtility::getDeviceIdentifier(); }, {"getDeviceIdentifier:"}},
-        {"open a link", [] { DeviceUtility::jumpToURL("http://127.0.0.1/a?b=1&c=\"x\""); },
+        {"open a link",
+         [] { DeviceUtility::jumpToURL("http://127.0.0.1/a?b=1&c=\"x\""); },
          {"jumpToURL:http://127.0.0.1/a?b=1&c=\"x\""}},
         {"report line without value",
          [] { callStaticJavaMethod("com/zof/weixin/weixin", "runOn", "()V"); },
@@ -118,8 +119,8 @@ TEST_F(JavaCalls, AThrowingJavaMethodLeavesNoPendingException) {
     testsupport::throwFromNextJavaCall();
     callLogo("lost");
     callLogo("kept");
-    EXPECT_EQ(takeJavaCalls(), (std::vector<std::string>{"getMusicState:v", "getDeviceIdentifier:",
-                                                         "checkNetData:lost", "checkNetData:kept"}));
+    EXPECT_EQ(takeJavaCalls(), (std::vector<std::string>{"getMusicState:v", "getDeviceIdentifier:", "checkNetData:lost",
+                                                         "checkNetData:kept"}));
 }
 
 TEST_F(JavaCalls, AMissingClassOrMethodSkipsTheCall) {
@@ -153,12 +154,17 @@ TEST_F(JavaCalls, AThreadUnknownToTheVmIsAttachedForTheCall) {
 TEST_F(JavaCalls, JavaStringsConvertBothWays) {
     JNIEnv* env = getJNIEnv();
     EXPECT_EQ(jstringTostring(env, nullptr), "");
-    for (const std::string& text : std::vector<std::string>{"", "plain", "游客ABC", "\xF0\x9F\x98\x80", std::string("a\0b", 3)}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "plain", "游客ABC", "\xF0\x9F\x98\x80", std::string("a\0b", 3)}) {
         JniLocalRef<jstring> java(env, stoJstring(env, text));
         EXPECT_EQ(jstringTostring(env, java.get()), text);
     }
-    JniLocalRef<jstring> broken(env, stoJstring(env, "a\xFF" "b\xE4"));
-    EXPECT_EQ(jstringTostring(env, broken.get()), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    JniLocalRef<jstring> broken(env, stoJstring(env,
+                                                "a\xFF"
+                                                "b\xE4"));
+    EXPECT_EQ(jstringTostring(env, broken.get()),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include "engine/scene/Scene.h"
 
 #include "FrameRunner.h"
+#include "GameDataFixture.h"
 #include "JavaDoubles.h"
 #include "JvmFixture.h"
 #include "LogWatch.h"
-#include "GameDataFixture.h"
 
 #include "ServicesTest.h"
 
@@ -38,9 +38,7 @@ protected:
         while (PlenvoManager::GetInstance()->takeShareAnswer()) {
         }
     }
-    void TearDown() override {
-        ServicesTest::TearDown();
-    }
+    void TearDown() override { ServicesTest::TearDown(); }
     // Calls the native from a thread of its own, as the Java side would.
     static void callFromJavaThread(const char* cls, const char* method, const char* signature,
                                    std::vector<JavaArg> args = {}) {
@@ -77,8 +75,11 @@ TEST_F(Natives, NoticesThatOnlyLogAreReachable) {
         {kPardo, "updateRangeFail", "()V", {}, "engine: device bupdateRangeFail"},
         {kPardo, "updateRangeSucces", "()V", {}, "engine: device bupdateRangeSucces"},
         {kPardo, "onLoginState", "(Z)V", {true}, nullptr},
-        {kPardo, "onLoginSuccess", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         {std::string("1"), std::string("名"), nullptr}, nullptr},
+        {kPardo,
+         "onLoginSuccess",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         {std::string("1"), std::string("名"), nullptr},
+         nullptr},
         {kPardo, "onLoginFailure", "(ILjava/lang/String;)V", {7, std::string("拒绝")}, "engine: login failed: 7 拒绝"},
     };
     const int gems = user->gems;
@@ -162,7 +163,8 @@ TEST_F(Natives, TheSecondChannelOnlyTraces) {
     callFromJavaThread("com/zof/pay/allpay", "callbackPayT", kText, {std::string("3-4")});
     EXPECT_EQ(testsupport::takeJavaCalls(), std::vector<std::string>{});
     frames.run(1);
-    EXPECT_EQ(testsupport::takeJavaCalls(), std::vector<std::string>{"checkNetData:HttpServerManager::androidPay23==4"});
+    EXPECT_EQ(testsupport::takeJavaCalls(),
+              std::vector<std::string>{"checkNetData:HttpServerManager::androidPay23==4"});
 }
 
 TEST_F(Natives, AShareAnswerIsRewardedOnlyForAShareAskedFor) {

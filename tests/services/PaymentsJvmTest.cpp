@@ -32,7 +32,7 @@ TEST_F(Payments, AGemPackIsSavedAtOnceAndRefreshesOutsideBattleAndHall) {
         bool refreshed;
     };
     const Case cases[] = {
-        {7, "3", true, 48, true},  {5, "9", true, 360, false}, {3, "9", true, 360, false},
+        {7, "3", true, 48, true},   {5, "9", true, 360, false}, {3, "9", true, 360, false},
         {7, "abc", false, 0, true}, {7, "10", false, 0, true},  {6, "4", false, 0, true},
     };
     for (const Case& c : cases) {
@@ -65,10 +65,10 @@ TEST_F(Payments, CarrierItemsGrantByTableAndReportWhatHappened) {
         bool refreshed;
     };
     const Case cases[] = {
-        {7, 2, 2500, 0, "buy_success", true},   {5, 3, 15000, 0, "buy_success", false},
-        {3, 5, 25000, 0, nullptr, false},       {9, 7, 75000, 0, "buy_success", true},
-        {6, 1001, 0, 1, nullptr, false},        {7, 1001, 0, 1, "buy_success", true},
-        {3, 1002, 0, 0, nullptr, false},        {7, 1002, 0, 0, "buy_fail", true},
+        {7, 2, 2500, 0, "buy_success", true}, {5, 3, 15000, 0, "buy_success", false},
+        {3, 5, 25000, 0, nullptr, false},     {9, 7, 75000, 0, "buy_success", true},
+        {6, 1001, 0, 1, nullptr, false},      {7, 1001, 0, 1, "buy_success", true},
+        {3, 1002, 0, 0, nullptr, false},      {7, 1002, 0, 0, "buy_fail", true},
         {7, 4, 0, 0, "buy_fail", true},
     };
     for (const Case& c : cases) {

@@ -28,9 +28,7 @@ protected:
         setJavaVM(testsupport::startJvm(testsupport::javaDoublesClassPath()));
         testsupport::takeJavaCalls();
     }
-    void TearDown() override {
-        EXPECT_EQ(testsupport::takeJniWarnings(), std::vector<std::string>{});
-    }
+    void TearDown() override { EXPECT_EQ(testsupport::takeJniWarnings(), std::vector<std::string>{}); }
     std::vector<std::string> logged;
     testsupport::LogCapture capture{[this](const engine::LogEntry& entry) {
         if (entry.tag == "jniUtility") logged.push_back(entry.text);
@@ -53,8 +51,7 @@ TEST_F(ReportLines, EachReportSendsItsLineAndLogsItsValue) {
          "class:com/zof/drimlox/Tarvu method:buyItem param:(Ljava/lang/String;)V value:10-5-2"},
         {"use item", [&] { tarvu->useItem(5, 1); }, "com/zof/drimlox/TarvuuseItem(Ljava/lang/String;)V",
          "class:com/zof/drimlox/Tarvu method:useItem param:(Ljava/lang/String;)V value:5-1"},
-        {"carrier report", [&] { tarvu->mmpay(7, "抽宠", 1001, 6); },
-         "com/zof/drimlox/mmpaypay(Ljava/lang/String;)V",
+        {"carrier report", [&] { tarvu->mmpay(7, "抽宠", 1001, 6); }, "com/zof/drimlox/mmpaypay(Ljava/lang/String;)V",
          "class:com/zof/drimlox/mmpay method:pay param:(Ljava/lang/String;)V value:7-抽宠-1001-6"},
         {"share test", [&] { share->test(); }, "com/zof/plenvo/PayDemoActivityrunOn()V",
          "class:com/zof/plenvo/PayDemoActivity method:runOn param:()V"},

@@ -29,8 +29,11 @@ TEST(ServerJsonTest, RepliesAreReadWithTypeChecks) {
         bool empty, valid;
         int code;
     } cases[] = {
-        {"", true, false, -1},         {"not json", false, false, -1}, {"[1,2]", false, false, -1},
-        {"{\"code\":\"0\"}", false, true, -1}, {"{\"code\":3,\"msg\":\"m\"}", false, true, 3},
+        {"", true, false, -1},
+        {"not json", false, false, -1},
+        {"[1,2]", false, false, -1},
+        {"{\"code\":\"0\"}", false, true, -1},
+        {"{\"code\":3,\"msg\":\"m\"}", false, true, 3},
         {"{\"code\":0,\"res\":[1]}", false, true, 0},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,7 @@
 namespace engine {
 class EGLView;
 class Node;
-}
+}  // namespace engine
 
 namespace testsupport {
 
@@ -73,8 +73,10 @@ void writePng(const std::string& path, int width, int height, Pick pick) {
         for (int x = 0; x < width; ++x) {
             const engine::Color4B c = pick(x, y);
             char* p = &pixels[(std::size_t(y) * width + x) * 4];
-            p[0] = static_cast<char>(c.r); p[1] = static_cast<char>(c.g);
-            p[2] = static_cast<char>(c.b); p[3] = static_cast<char>(c.a);
+            p[0] = static_cast<char>(c.r);
+            p[1] = static_cast<char>(c.g);
+            p[2] = static_cast<char>(c.b);
+            p[3] = static_cast<char>(c.a);
         }
     writeRgbaPng(path, width, height, reinterpret_cast<const unsigned char*>(pixels.data()));
 }

@@ -85,8 +85,7 @@ jstring newJavaString(JNIEnv* env, const std::string& utf8) {
     jclass stringClass = env->FindClass("java/lang/String");
     jmethodID fromBytes = env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V");
     jbyteArray bytes = env->NewByteArray(static_cast<jsize>(utf8.size()));
-    env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(utf8.size()),
-                            reinterpret_cast<const jbyte*>(utf8.data()));
+    env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(utf8.size()), reinterpret_cast<const jbyte*>(utf8.data()));
     jstring charset = env->NewStringUTF("UTF-8");
     auto text = static_cast<jstring>(env->NewObject(stringClass, fromBytes, bytes, charset));
     if (env->ExceptionCheck()) throw std::runtime_error("new String(bytes) threw");

@@ -51,9 +51,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     }
 }
 
-std::string LoopbackHttpServer::baseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(port_) + "/";
-}
+std::string LoopbackHttpServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
 int closedLoopbackPort() {
     int fd = socket(AF_INET, SOCK_STREAM, 0);

@@ -12,14 +12,17 @@ std::string encode(const std::string& text) {
     return ZBase64().Encode(reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 
-std::string decode(const std::string& text, int& count) {
-    return ZBase64().Decode(text.data(), text.size(), count);
-}
+std::string decode(const std::string& text, int& count) { return ZBase64().Decode(text.data(), text.size(), count); }
 
 TEST(ZBase64, Rfc4648Vectors) {
     const std::pair<std::string, std::string> vectors[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, coded] : vectors) {
         EXPECT_EQ(encode(plain), coded);
@@ -34,8 +37,8 @@ TEST(ZBase64, MatchesOpenSslOnOneLine) {
     for (size_t length : {1u, 2u, 3u, 57u, 60u, 61u, 1000u}) {
         const auto bytes = reference::randomBytes(random, length);
         std::string expected(4 * ((length + 2) / 3) + 1, '\0');
-        expected.resize(static_cast<size_t>(EVP_EncodeBlock(
-            reinterpret_cast<unsigned char*>(expected.data()), bytes.data(), static_cast<int>(length))));
+        expected.resize(static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(expected.data()),
+                                                            bytes.data(), static_cast<int>(length))));
         const std::string coded = ZBase64().Encode(bytes.data(), bytes.size());
         EXPECT_EQ(coded, expected);
         EXPECT_EQ(coded.find('\n'), std::string::npos);

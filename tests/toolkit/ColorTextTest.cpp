@@ -10,10 +10,8 @@ TEST(ColorText, MultiColorRuns) {
     std::vector<color_string> runs;
     ASSERT_EQ(parse_multi_color_flag("[#FF0000]ab[#00ff00]c", runs, 1, 2, 3), 0);
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ((std::tuple(runs[0].red, runs[0].green, runs[0].blue, runs[0].text)),
-              std::tuple(255, 0, 0, "ab"));
-    EXPECT_EQ((std::tuple(runs[1].red, runs[1].green, runs[1].blue, runs[1].text)),
-              std::tuple(0, 255, 0, "c"));
+    EXPECT_EQ((std::tuple(runs[0].red, runs[0].green, runs[0].blue, runs[0].text)), std::tuple(255, 0, 0, "ab"));
+    EXPECT_EQ((std::tuple(runs[1].red, runs[1].green, runs[1].blue, runs[1].text)), std::tuple(0, 255, 0, "c"));
 
     runs.clear();
     parse_multi_color_flag("lead[#0000FF]", runs, 1, 2, 3);  // text before a tag is dropped
@@ -51,7 +49,10 @@ TEST(ColorText, Numbers) {
     EXPECT_EQ(hex_to_int("xxFFxx", 2, 2), 255);
     EXPECT_EQ(hex_to_int("AB", 1, 10), 11);  // len is cut to what is left
     EXPECT_EQ(hex_to_int("AB", 2, 1), -1);
-    EXPECT_EQ(hex_to_int(std::string_view("1\0" "2", 3)), 256);  // a zero byte ends the scan
+    EXPECT_EQ(hex_to_int(std::string_view("1\0"
+                                          "2",
+                                          3)),
+              256);  // a zero byte ends the scan
     EXPECT_EQ(pow_int(0, 0), 0);
     EXPECT_EQ(pow_int(5, 0), 1);
     EXPECT_EQ(pow_int(3, 4), 81);

@@ -54,9 +54,9 @@ TEST_F(CryptoFile, DictionaryFromAnEncipheredPlist) {
 }
 
 TEST_F(CryptoFile, ArrayFromAnEncipheredPlist) {
-    writeCiphered("pgEnemyCfg.plist.crypto",
-                  std::string(kHeader) + "<array><dict><key>dis</key><integer>300</integer></dict>"
-                                         "<dict/></array></plist>");
+    writeCiphered("pgEnemyCfg.plist.crypto", std::string(kHeader) +
+                                                 "<array><dict><key>dis</key><integer>300</integer></dict>"
+                                                 "<dict/></array></plist>");
     engine::Array* table = Utility::createArrayWithCryptoFile("pgEnemyCfg.plist.crypto");
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->count(), 2u);

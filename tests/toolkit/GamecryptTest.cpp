@@ -20,9 +20,7 @@ int run(const std::string& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string keyHex(const char* key) {
-    return reference::toHex(reinterpret_cast<const unsigned char*>(key), 16);
-}
+std::string keyHex(const char* key) { return reference::toHex(reinterpret_cast<const unsigned char*>(key), 16); }
 
 class Gamecrypt : public ::testing::Test {
 protected:
@@ -41,8 +39,8 @@ TEST_F(Gamecrypt, MatchesTheOpensslCommandLine) {
         writeFile(dir.file("blocks"), plain.substr(0, whole));
         for (const auto& [name, key] : {std::pair{"config", CryptoKey}, std::pair{"save", SaveCryptoKey}}) {
             ASSERT_EQ(run(std::string("encrypt --key ") + name + " " + in + " " + out), 0);
-            ASSERT_EQ(std::system(("openssl enc -aes-128-ecb -nopad -K " + keyHex(key) + " -in " +
-                                   dir.file("blocks") + " -out " + dir.file("expected"))
+            ASSERT_EQ(std::system(("openssl enc -aes-128-ecb -nopad -K " + keyHex(key) + " -in " + dir.file("blocks") +
+                                   " -out " + dir.file("expected"))
                                       .c_str()),
                       0);
             const std::string ciphered = readFile(out);

@@ -4,8 +4,8 @@
 #include "MD5.h"
 #include "Reference.h"
 #include "SHA1.h"
-#include "Utility.h"
 #include "TempDir.h"
+#include "Utility.h"
 
 using reference::Bytes;
 using reference::fromHex;
@@ -17,8 +17,7 @@ Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end());
 std::string sha1Hex(const Bytes& data, size_t piece = 0) {
     CSHA1 sha;
     if (piece == 0) piece = data.size() ? data.size() : 1;
-    for (size_t at = 0; at < data.size(); at += piece)
-        sha.Update(data.data() + at, std::min(piece, data.size() - at));
+    for (size_t at = 0; at < data.size(); at += piece) sha.Update(data.data() + at, std::min(piece, data.size() - at));
     sha.Final();
     unsigned char out[20];
     sha.GetHash(out);
@@ -28,8 +27,7 @@ std::string sha1Hex(const Bytes& data, size_t piece = 0) {
 std::string md5Hex(const Bytes& data, size_t piece = 0) {
     MD5 md5;
     if (piece == 0) piece = data.size() ? data.size() : 1;
-    for (size_t at = 0; at < data.size(); at += piece)
-        md5.update(data.data() + at, std::min(piece, data.size() - at));
+    for (size_t at = 0; at < data.size(); at += piece) md5.update(data.data() + at, std::min(piece, data.size() - at));
     return md5.finalize().hexdigest();
 }
 
@@ -37,8 +35,7 @@ TEST(SHA1, StandardVectors) {
     const std::pair<std::string, std::string> vectors[] = {
         {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
         {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-         "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
         {std::string(1000000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
     };
     for (const auto& [text, hex] : vectors) EXPECT_EQ(sha1Hex(bytesOf(text)), hex);
@@ -51,8 +48,7 @@ TEST(MD5, StandardVectors) {
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
-         "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"1234567890123456789012345678901234567890123456789012345678901234567890123456789"
          "0",
          "57edf4a22be3c955ac49da2e2107b67a"},
@@ -103,16 +99,14 @@ TEST(HMAC_SHA1, Rfc2202Cases) {
     };
     const Case cases[] = {
         {Bytes(20, 0x0b), bytesOf("Hi There"), "b617318655057264e28bc0b6fb378c8ef146be00"},
-        {bytesOf("Jefe"), bytesOf("what do ya want for nothing?"),
-         "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79"},
+        {bytesOf("Jefe"), bytesOf("what do ya want for nothing?"), "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79"},
         {Bytes(20, 0xaa), Bytes(50, 0xdd), "125d7342b9ac11cd91a39af48aa17b4f63f175d3"},
         {fromHex("0102030405060708090a0b0c0d0e0f10111213141516171819"), Bytes(50, 0xcd),
          "4c9007f4026250c6bc8414f9bf50c86c2d7235da"},
         {Bytes(20, 0x0c), bytesOf("Test With Truncation"), "4c1a03424b55e07fe7f27be1d58bb9324a9a5a04"},
         {Bytes(80, 0xaa), bytesOf("Test Using Larger Than Block-Size Key - Hash Key First"),
          "aa4ae5e15272d00e95705637ce8a3b55ed402112"},
-        {Bytes(80, 0xaa),
-         bytesOf("Test Using Larger Than Block-Size Key and Larger Than One Block-Size Data"),
+        {Bytes(80, 0xaa), bytesOf("Test Using Larger Than Block-Size Key and Larger Than One Block-Size Data"),
          "e8e99d0f45237d786d6bbaa7965c7808bbff1a91"},
     };
     for (const Case& c : cases) {
@@ -132,16 +126,14 @@ TEST(HMAC_SHA1, MatchesOpenSslAtTheBoundaries) {
             const Bytes text = reference::randomBytes(random, textLength);
             unsigned char out[20];
             CHMAC_SHA1().HMAC_SHA1(text.data(), text.size(), key.data(), key.size(), out);
-            EXPECT_EQ(reference::toHex(out, 20), reference::hmacSha1(key, text))
-                << keyLength << "/" << textLength;
+            EXPECT_EQ(reference::toHex(out, 20), reference::hmacSha1(key, text)) << keyLength << "/" << textLength;
         }
     }
 }
 
 TEST(Utility, HmacSha1Text) {
     EXPECT_EQ(Utility::hmac_sha1("abc", ""), "9b4a918f398d74d3e367970aba3cbe54e4d2b5d9");
-    EXPECT_EQ(Utility::hmac_sha1("what do ya want for nothing?", "Jefe"),
-              "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
+    EXPECT_EQ(Utility::hmac_sha1("what do ya want for nothing?", "Jefe"), "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 
 namespace {
 
-bool load(KeyWordFilter& filter, const std::string& list) {
-    return filter.loadWords(list.data(), list.size());
-}
+bool load(KeyWordFilter& filter, const std::string& list) { return filter.loadWords(list.data(), list.size()); }
 
 TEST(KeyWordFilter, PatternMatch) {
     KeyWordFilter filter;
@@ -14,8 +12,10 @@ TEST(KeyWordFilter, PatternMatch) {
     EXPECT_TRUE(filter.isMatch("[0-9]", "ab3"));
     EXPECT_FALSE(filter.isMatch("^a", "abc"));  // REG_NOTBOL
     EXPECT_TRUE(filter.isMatch("c$", "abc"));
-    EXPECT_FALSE(filter.isMatch("(", "abc"));   // does not compile
-    EXPECT_TRUE(filter.isMatch("[0-9]", std::string("ab\0" "7", 4)));  // the whole length counts
+    EXPECT_FALSE(filter.isMatch("(", "abc"));  // does not compile
+    EXPECT_TRUE(filter.isMatch("[0-9]", std::string("ab\0"
+                                                    "7",
+                                                    4)));  // the whole length counts
 }
 
 TEST(KeyWordFilter, WordListAndTree) {
@@ -28,9 +28,9 @@ TEST(KeyWordFilter, WordListAndTree) {
     EXPECT_FALSE(filter.checkWord("so bad"));
 
     ASSERT_TRUE(load(filter, "ab,abc,,x,line\nfeed," + std::string(100, 'l') + ","));
-    EXPECT_TRUE(filter.checkWord("xab"));    // a word that begins a longer one is found
+    EXPECT_TRUE(filter.checkWord("xab"));  // a word that begins a longer one is found
     EXPECT_TRUE(filter.checkWord("zabcz"));
-    EXPECT_TRUE(filter.checkWord("x"));      // and so is a one-byte word
+    EXPECT_TRUE(filter.checkWord("x"));  // and so is a one-byte word
     EXPECT_TRUE(filter.checkWord("a line\nfeed"));
     EXPECT_FALSE(filter.checkWord(std::string(100, 'l')));  // over 99 bytes: skipped
     EXPECT_FALSE(filter.checkWord("a-b"));

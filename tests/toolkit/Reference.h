@@ -60,8 +60,8 @@ inline std::string hmacSha1(const Bytes& key, const Bytes& text) {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned size = 0;
     static const unsigned char none = 0;  // OpenSSL refuses null pointers for empty inputs
-    HMAC(EVP_sha1(), key.empty() ? &none : key.data(), static_cast<int>(key.size()),
-         text.empty() ? &none : text.data(), text.size(), out, &size);
+    HMAC(EVP_sha1(), key.empty() ? &none : key.data(), static_cast<int>(key.size()), text.empty() ? &none : text.data(),
+         text.size(), out, &size);
     return toHex(out, size);
 }
 

@@ -26,8 +26,7 @@ std::string modelDigest(const std::string& data) {
         hashed += SidecarSalt + chunk.substr(0, chunk.find('\0'));
         at = end;
     }
-    return reference::digest(EVP_md5(), reinterpret_cast<const unsigned char*>(hashed.data()),
-                             hashed.size());
+    return reference::digest(EVP_md5(), reinterpret_cast<const unsigned char*>(hashed.data()), hashed.size());
 }
 
 class Sidecar : public ::testing::Test {
@@ -42,14 +41,14 @@ TEST_F(Sidecar, DigestFollowsTheChunkingModel) {
     for (size_t i = 0; i < noBreaks.size(); ++i) noBreaks[i] = char('a' + i % 26);
     const std::string longLine = std::string(1500, 'q') + "\nshort\n";
     const std::string cases[] = {
-        "",                                   // no chunk, no salt: MD5 of nothing
-        "abc\n",                              // salt + "abc\n"
-        "abc\ndef",                           // a line feed starts a new salted chunk
-        noBreaks,                             // 1023 + 1023 + 54
-        longLine,                             // a line over 1023 bytes is cut
-        std::string("ab\0cd\nef", 8),         // bytes after a zero byte count for nothing
+        "",                            // no chunk, no salt: MD5 of nothing
+        "abc\n",                       // salt + "abc\n"
+        "abc\ndef",                    // a line feed starts a new salted chunk
+        noBreaks,                      // 1023 + 1023 + 54
+        longLine,                      // a line over 1023 bytes is cut
+        std::string("ab\0cd\nef", 8),  // bytes after a zero byte count for nothing
         std::string("\0\0\n\0", 4),
-        std::string(1023, 'z') + "\n",        // the line feed falls into its own chunk
+        std::string(1023, 'z') + "\n",  // the line feed falls into its own chunk
     };
     for (const std::string& data : cases) {
         writeFile(path, data);
@@ -68,8 +67,10 @@ TEST_F(Sidecar, RandomBinaryFilesMatchTheModel) {
         const auto bytes = reference::randomBytes(random, random() % 5000);
         std::string data(bytes.begin(), bytes.end());
         for (char& c : data)  // plenty of line feeds and zero bytes
-            if (c == '\x01') c = '\n';
-            else if (c == '\x02') c = '\0';
+            if (c == '\x01')
+                c = '\n';
+            else if (c == '\x02')
+                c = '\0';
         writeFile(path, data);
         ASSERT_EQ(FileOperation::md5_file(path), FileOperation::kSidecarOk);
         EXPECT_EQ(readFile(sidecar), modelDigest(data));

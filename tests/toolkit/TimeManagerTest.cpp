@@ -43,9 +43,9 @@ TEST_F(Clock, MillisecondsAndSeconds) {
 
 TEST_F(Clock, WeekAndDayAtYearEnds) {
     const std::tuple<int64_t, int, int> cases[] = {
-        {utc(2026, 1, 1), 1, 1},      // a Thursday: week 00, plus 1
-        {utc(2024, 1, 1), 2, 1},      // a Monday starts week 01
-        {utc(2024, 12, 31), 54, 366}, // leap year's last day, week 53
+        {utc(2026, 1, 1), 1, 1},       // a Thursday: week 00, plus 1
+        {utc(2024, 1, 1), 2, 1},       // a Monday starts week 01
+        {utc(2024, 12, 31), 54, 366},  // leap year's last day, week 53
         {utc(2026, 12, 31), 53, 365},
     };
     for (const auto& [seconds, week, day] : cases) {

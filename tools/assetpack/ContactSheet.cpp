@@ -21,7 +21,8 @@ struct Entry {
 void checkerboard(Painter& page, double x, double y, double w, double h) {
     for (int row = 0; row * 8 < h; ++row)
         for (int col = 0; col * 8 < w; ++col) {
-            cairo_rectangle(page.cr(), x + col * 8, y + row * 8, std::min(8.0, w - col * 8), std::min(8.0, h - row * 8));
+            cairo_rectangle(page.cr(), x + col * 8, y + row * 8, std::min(8.0, w - col * 8),
+                            std::min(8.0, h - row * 8));
             page.setColour((row + col) % 2 ? hex(0x9A9A9A) : hex(0xD0D0D0));
             cairo_fill(page.cr());
         }

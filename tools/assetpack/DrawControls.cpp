@@ -132,7 +132,8 @@ void drawIcon(Painter& p, const Subject& s) {
 
 void drawGlyph(Painter& p, const Subject& s) {
     const Rgba colour = styleColour(s.style, palette::gold);
-    p.text(s.label, p.width() / 2.0, p.height() / 2.0, p.width() - 2, p.height() - 2, colour, darker(colour, 0.75), 0.07);
+    p.text(s.label, p.width() / 2.0, p.height() / 2.0, p.width() - 2, p.height() - 2, colour, darker(colour, 0.75),
+           0.07);
 }
 
 // One character a cell, as tall as the cell allows; '/' becomes a decimal point on the

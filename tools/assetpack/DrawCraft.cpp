@@ -18,13 +18,13 @@ struct HeroLook {
 
 const HeroLook& heroLook(int hero) {
     static const HeroLook looks[] = {
-        {hex(0xD7263D), hex(0x1F4FBF), 44, 18, -6},   // delta fighter
-        {hex(0xC81E2C), hex(0x141C40), 40, -8, 8},    // forward-swept
-        {hex(0xF2C12E), hex(0x1C2C63), 38, 14, -2},   // claws at the nose
-        {hex(0x3A3F4B), hex(0xF2C12E), 46, 6, -4},    // bat wings
-        {hex(0x2B59C3), hex(0xE8383D), 36, 16, 0},    // star disc
-        {hex(0x3FAF3F), hex(0x6A2C91), 34, 10, 2},    // broad and heavy
-        {hex(0xB8C4D6), hex(0xC8102E), 40, 12, -2},   // hammer nose
+        {hex(0xD7263D), hex(0x1F4FBF), 44, 18, -6},  // delta fighter
+        {hex(0xC81E2C), hex(0x141C40), 40, -8, 8},   // forward-swept
+        {hex(0xF2C12E), hex(0x1C2C63), 38, 14, -2},  // claws at the nose
+        {hex(0x3A3F4B), hex(0xF2C12E), 46, 6, -4},   // bat wings
+        {hex(0x2B59C3), hex(0xE8383D), 36, 16, 0},   // star disc
+        {hex(0x3FAF3F), hex(0x6A2C91), 34, 10, 2},   // broad and heavy
+        {hex(0xB8C4D6), hex(0xC8102E), 40, 12, -2},  // hammer nose
     };
     return looks[std::clamp(hero, 1, 7) - 1];
 }
@@ -339,8 +339,10 @@ void drawPortrait(Painter& p, const Subject& s) {
     const HeroLook& look = heroLook(s.number(0, 1));
     // A wide card keeps the craft at its left, clear of what the screen puts on its right.
     const bool card = 2 * w >= 3 * h;
-    if (card) p.roundedRect(3, 3, w - 6, h - 6, h * 0.2);
-    else p.circle(w / 2, h / 2, r);
+    if (card)
+        p.roundedRect(3, 3, w - 6, h - 6, h * 0.2);
+    else
+        p.circle(w / 2, h / 2, r);
     p.fillRadial(lighter(look.body, 0.35), darker(look.body, 0.5), w / 2, h * 0.4, std::max(w, h) * 0.6);
     p.stroke(darker(palette::rim, 0.4), std::max(2.0, r * 0.1));
     p.stroke(palette::rim, std::max(1.0, r * 0.04));

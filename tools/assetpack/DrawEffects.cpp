@@ -11,8 +11,8 @@ namespace assets {
 namespace {
 
 Rgba shotColour(int tier) {
-    static const Rgba tiers[] = {palette::cyan, palette::green, palette::yellow, palette::orange, palette::pink,
-                                 palette::purple};
+    static const Rgba tiers[] = {palette::cyan,   palette::green, palette::yellow,
+                                 palette::orange, palette::pink,  palette::purple};
     return tiers[(std::max(1, tier) - 1) % 6];
 }
 
@@ -28,7 +28,8 @@ void explosion(Painter& p, double t, Dice& dice) {
     const double grow = 0.25 + 0.75 * std::sqrt(t), fade = 1 - t * t;
     glow(p, w / 2, h / 2, r * grow, palette::orange, fade);
     p.circle(w / 2, h / 2, r * 0.55 * grow);
-    p.fillRadial(withAlpha(palette::white, fade), withAlpha(palette::yellow, 0.6 * fade), w / 2, h / 2, r * 0.55 * grow);
+    p.fillRadial(withAlpha(palette::white, fade), withAlpha(palette::yellow, 0.6 * fade), w / 2, h / 2,
+                 r * 0.55 * grow);
     p.clearPath();
     for (int i = 0; i < 10; ++i) {
         const double a = dice.range(0, 2 * M_PI), d = r * grow * dice.range(0.5, 0.95);
@@ -285,22 +286,38 @@ void drawEffect(Painter& p, const Subject& s) {
     Dice dice(s.seed());
     const Rgba colour = styleColour(s.style, palette::gold);
     const std::string& style = s.style;
-    if (hasWord(style, "explosion")) explosion(p, t, dice);
-    else if (hasWord(style, "ring")) ring(p, t, colour, hasWord(style, "dashed"));
-    else if (hasWord(style, "rays")) rays(p, t, colour);
-    else if (hasWord(style, "spinner")) spinner(p, t);
-    else if (hasWord(style, "trail")) flameTrail(p, t, colour);
-    else if (hasWord(style, "bow")) bow(p, t);
-    else if (hasWord(style, "stone")) stone(p, t, dice);
-    else if (hasWord(style, "warning")) warning(p, t);
-    else if (hasWord(style, "sweep")) sweep(p, t, hasWord(style, "across"));
-    else if (hasWord(style, "flash")) flash(p, colour, hasWord(style, "faint") ? 0.35 : 0.7);
-    else if (hasWord(style, "beam")) beam(p, colour);
-    else if (hasWord(style, "wave")) wave(p, colour);
-    else if (hasWord(style, "pulse")) pulseGlow(p, t, colour);
-    else if (hasWord(style, "aura")) petEffect(p, t, colour, dice);
-    else if (hasWord(style, "halo")) glow(p, p.width() / 2.0, p.height() / 2.0, std::min(p.width(), p.height()) / 2.0, colour, 0.8);
-    else sparkle(p, t, colour);
+    if (hasWord(style, "explosion"))
+        explosion(p, t, dice);
+    else if (hasWord(style, "ring"))
+        ring(p, t, colour, hasWord(style, "dashed"));
+    else if (hasWord(style, "rays"))
+        rays(p, t, colour);
+    else if (hasWord(style, "spinner"))
+        spinner(p, t);
+    else if (hasWord(style, "trail"))
+        flameTrail(p, t, colour);
+    else if (hasWord(style, "bow"))
+        bow(p, t);
+    else if (hasWord(style, "stone"))
+        stone(p, t, dice);
+    else if (hasWord(style, "warning"))
+        warning(p, t);
+    else if (hasWord(style, "sweep"))
+        sweep(p, t, hasWord(style, "across"));
+    else if (hasWord(style, "flash"))
+        flash(p, colour, hasWord(style, "faint") ? 0.35 : 0.7);
+    else if (hasWord(style, "beam"))
+        beam(p, colour);
+    else if (hasWord(style, "wave"))
+        wave(p, colour);
+    else if (hasWord(style, "pulse"))
+        pulseGlow(p, t, colour);
+    else if (hasWord(style, "aura"))
+        petEffect(p, t, colour, dice);
+    else if (hasWord(style, "halo"))
+        glow(p, p.width() / 2.0, p.height() / 2.0, std::min(p.width(), p.height()) / 2.0, colour, 0.8);
+    else
+        sparkle(p, t, colour);
 }
 
 }  // namespace assets

@@ -112,8 +112,10 @@ Rgba barColour(const Subject& s) { return styleColour(s.style, palette::green); 
 
 void drawBackground(Painter& p, const Subject& s) {
     Dice dice(s.seed());
-    if (hasWord(s.style, "battle")) battleGround(p, s, dice);
-    else sky(p, s, dice);
+    if (hasWord(s.style, "battle"))
+        battleGround(p, s, dice);
+    else
+        sky(p, s, dice);
 }
 
 void drawPanel(Painter& p, const Subject& s) {

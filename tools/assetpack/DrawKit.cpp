@@ -14,10 +14,9 @@ bool hasWord(const std::string& style, const std::string& word) {
 
 Rgba styleColour(const std::string& style, Rgba fallback) {
     static const std::pair<const char*, Rgba> named[] = {
-        {"gold", palette::gold},     {"orange", palette::orange}, {"red", palette::red},
-        {"blue", palette::blue},     {"cyan", palette::cyan},     {"green", palette::green},
-        {"yellow", palette::yellow}, {"purple", palette::purple}, {"pink", palette::pink},
-        {"grey", palette::grey},     {"white", palette::white},   {"navy", palette::navy},
+        {"gold", palette::gold}, {"orange", palette::orange}, {"red", palette::red},       {"blue", palette::blue},
+        {"cyan", palette::cyan}, {"green", palette::green},   {"yellow", palette::yellow}, {"purple", palette::purple},
+        {"pink", palette::pink}, {"grey", palette::grey},     {"white", palette::white},   {"navy", palette::navy},
     };
     for (const auto& entry : named)
         if (hasWord(style, entry.first)) return entry.second;

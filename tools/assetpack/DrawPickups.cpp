@@ -21,8 +21,10 @@ void coinShape(Painter& p, double cx, double cy, double r, double turn) {
     p.circle(0, 0, r * 0.78);
     p.fillRadial(lighter(palette::yellow, 0.4), palette::gold, -r * 0.3, -r * 0.3, r);
     p.clearPath();
-    if (turn > 0) p.star(0, 0, r * 0.5, r * 0.22, 5);
-    else p.circle(0, 0, r * 0.45);
+    if (turn > 0)
+        p.star(0, 0, r * 0.5, r * 0.22, 5);
+    else
+        p.circle(0, 0, r * 0.45);
     p.fill(palette::amber);
     p.clearPath();
     cairo_restore(cr);
@@ -143,8 +145,8 @@ struct Element {
 
 Rgba elementColour(const std::string& name) {
     static const Element elements[] = {
-        {"ice", hex(0x9BE7FF)},  {"water", hex(0x2F80ED)}, {"fire", hex(0xFF5A1F)}, {"el", hex(0xFFD21F)},
-        {"pl", hex(0x3CCF4E)},   {"boss", hex(0x8C4BE0)},  {"m", hex(0xFF7EC8)},
+        {"ice", hex(0x9BE7FF)}, {"water", hex(0x2F80ED)}, {"fire", hex(0xFF5A1F)}, {"el", hex(0xFFD21F)},
+        {"pl", hex(0x3CCF4E)},  {"boss", hex(0x8C4BE0)},  {"m", hex(0xFF7EC8)},
     };
     for (const Element& e : elements)
         if (name.compare(0, 3 + std::string(e.tag).size(), std::string("b_") + e.tag + "_") == 0) return e.colour;
@@ -226,8 +228,8 @@ void drawCoin(Painter& p, const Subject& s) {
     if (hasWord(s.style, "pile")) {  // bundles: more coins for the bigger ones
         const int count = std::clamp(s.number() - 9, 2, 7);
         for (int i = 0; i < count; ++i)
-            coinShape(p, w / 2 + ((i % 3) - 1) * r * 0.45, h - r * 0.55 - (i / 3) * r * 0.45 - (i % 2) * r * 0.1, r * 0.48,
-                      1);
+            coinShape(p, w / 2 + ((i % 3) - 1) * r * 0.45, h - r * 0.55 - (i / 3) * r * 0.45 - (i % 2) * r * 0.1,
+                      r * 0.48, 1);
         return;
     }
     coinShape(p, w / 2, h / 2, r, 1);

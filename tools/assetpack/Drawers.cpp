@@ -7,12 +7,29 @@ namespace assets {
 namespace {
 
 const std::pair<const char*, Drawer> kDrawers[] = {
-    {"background", drawBackground}, {"panel", drawPanel}, {"page", drawPage}, {"title", drawTitle},
-    {"slot", drawSlot},             {"bar", drawBar},     {"piece", drawPiece}, {"button", drawButton},
-    {"tab", drawTab},               {"icon", drawIcon},   {"glyph", drawGlyph}, {"digits", drawDigits},
-    {"hero", drawHero},             {"portrait", drawPortrait}, {"enemy", drawEnemy}, {"badge", drawBadge},
-    {"boss", drawBoss},             {"coin", drawCoin},   {"gem", drawGem},     {"powerup", drawPowerUp},
-    {"pet", drawPet},               {"bullet", drawBullet}, {"effect", drawEffect},
+    {"background", drawBackground},
+    {"panel", drawPanel},
+    {"page", drawPage},
+    {"title", drawTitle},
+    {"slot", drawSlot},
+    {"bar", drawBar},
+    {"piece", drawPiece},
+    {"button", drawButton},
+    {"tab", drawTab},
+    {"icon", drawIcon},
+    {"glyph", drawGlyph},
+    {"digits", drawDigits},
+    {"hero", drawHero},
+    {"portrait", drawPortrait},
+    {"enemy", drawEnemy},
+    {"badge", drawBadge},
+    {"boss", drawBoss},
+    {"coin", drawCoin},
+    {"gem", drawGem},
+    {"powerup", drawPowerUp},
+    {"pet", drawPet},
+    {"bullet", drawBullet},
+    {"effect", drawEffect},
 };
 
 }  // namespace

@@ -39,8 +39,8 @@ public:
     void clearPath() { cairo_new_path(cr_); }
 
     // The text as large as fits the box, centred on (cx, cy), filled and outlined.
-    void text(const std::string& utf8, double cx, double cy, double maxWidth, double maxHeight, Rgba fill,
-              Rgba outline, double outlineShare = 0.16);
+    void text(const std::string& utf8, double cx, double cy, double maxWidth, double maxHeight, Rgba fill, Rgba outline,
+              double outlineShare = 0.16);
 
     void setColour(Rgba c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
 

@@ -15,12 +15,18 @@ bool readSize(const std::string& text, int& width, int& height) {
 
 // Reads an option word into the rule; false when the word is no option.
 bool readOption(const std::string& word, Rule& rule, bool& bad) {
-    if (word == "wide") rule.shape = Rule::Shape::Wide;
-    else if (word == "tall") rule.shape = Rule::Shape::Tall;
-    else if (word == "square") rule.shape = Rule::Shape::Square;
-    else if (word.compare(0, 4, "max:") == 0) bad = !readSize(word.substr(4), rule.maxWidth, rule.maxHeight);
-    else if (word.compare(0, 4, "min:") == 0) bad = !readSize(word.substr(4), rule.minWidth, rule.minHeight);
-    else return false;
+    if (word == "wide")
+        rule.shape = Rule::Shape::Wide;
+    else if (word == "tall")
+        rule.shape = Rule::Shape::Tall;
+    else if (word == "square")
+        rule.shape = Rule::Shape::Square;
+    else if (word.compare(0, 4, "max:") == 0)
+        bad = !readSize(word.substr(4), rule.maxWidth, rule.maxHeight);
+    else if (word.compare(0, 4, "min:") == 0)
+        bad = !readSize(word.substr(4), rule.minWidth, rule.minHeight);
+    else
+        return false;
     return true;
 }
 
@@ -72,8 +78,10 @@ bool RuleTable::parse(const std::string& text, const std::string& tableName, std
         rule.line = number;
         bool bad = false;
         for (std::string word; in >> word && word[0] != '#';) {
-            if (rule.pattern.empty()) rule.pattern = word;
-            else if (!readOption(word, rule, bad)) rule.words.push_back(word);
+            if (rule.pattern.empty())
+                rule.pattern = word;
+            else if (!readOption(word, rule, bad))
+                rule.words.push_back(word);
         }
         if (rule.pattern.empty()) continue;
         if (bad || rule.words.empty()) {

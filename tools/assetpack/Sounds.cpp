@@ -38,8 +38,10 @@ double pitch(int semitones) { return 440 * std::pow(2.0, semitones / 12.0); }
 // One chain of a sox run: a voice for a while, faded in and out so it starts and ends at
 // silence, at a volume.
 Args note(const std::string& voice, double seconds, const std::string& frequency, double volume) {
-    return {"synth", number(seconds), voice, frequency, "fade", "t", "0.004", number(seconds),
-            number(std::min(0.04, seconds / 3)), "vol", number(volume)};
+    return {"synth",   number(seconds), voice,
+            frequency, "fade",          "t",
+            "0.004",   number(seconds), number(std::min(0.04, seconds / 3)),
+            "vol",     number(volume)};
 }
 
 // Chains joined with ':' play one after another into one file.
@@ -72,10 +74,13 @@ bool makeLoop(const Loop& loop, const std::string& wav) {
     const std::string melody = wav + ".melody.wav", bass = wav + ".bass.wav", drums = wav + ".drums.wav";
     std::vector<Args> beats;
     for (std::size_t i = 0; i < loop.melody.size(); ++i) {
-        if (!loop.drums || i + 1 == loop.melody.size()) beats.push_back(note("sine", loop.beat, "440", 0));
-        else if (i % 2 == 0) beats.push_back(note("sine", loop.beat, "110-40", 0.9));
-        else beats.push_back({"synth", number(loop.beat), "whitenoise", "vol", "0.25", "highpass", "6000", "fade", "t",
-                              "0.002", number(loop.beat), number(loop.beat * 0.8)});
+        if (!loop.drums || i + 1 == loop.melody.size())
+            beats.push_back(note("sine", loop.beat, "440", 0));
+        else if (i % 2 == 0)
+            beats.push_back(note("sine", loop.beat, "110-40", 0.9));
+        else
+            beats.push_back({"synth", number(loop.beat), "whitenoise", "vol", "0.25", "highpass", "6000", "fade", "t",
+                             "0.002", number(loop.beat), number(loop.beat * 0.8)});
     }
     const bool ok = soxChains(melody, line("pluck", loop.melody, loop.beat, 0.8)) &&
                     soxChains(bass, line("triangle", loop.bass, loop.beat, 0.7)) && soxChains(drums, beats) &&
@@ -86,23 +91,23 @@ bool makeLoop(const Loop& loop, const std::string& wav) {
 
 const Loop& battleLoop() {
     // A minor, driving: arpeggios over A, F, G, E with a kick and hats.
-    static const Loop loop{0.2,
-                           {0, 3, 7, 12, 10, 7, 3, 7, -4, 0, 3, 8, 7, 3, 0, 3,
-                            -2, 2, 5, 10, 8, 5, 2, 5, -5, -1, 2, 7, 5, 2, -1, 99},
-                           {-24, -24, -24, -12, -24, -24, -24, -12, -28, -28, -28, -16, -28, -28, -28, -16,
-                            -26, -26, -26, -14, -26, -26, -26, -14, -29, -29, -29, -17, -29, -29, -29, 99},
-                           true};
+    static const Loop loop{
+        0.2,
+        {0, 3, 7, 12, 10, 7, 3, 7, -4, 0, 3, 8, 7, 3, 0, 3, -2, 2, 5, 10, 8, 5, 2, 5, -5, -1, 2, 7, 5, 2, -1, 99},
+        {-24, -24, -24, -12, -24, -24, -24, -12, -28, -28, -28, -16, -28, -28, -28, -16,
+         -26, -26, -26, -14, -26, -26, -26, -14, -29, -29, -29, -17, -29, -29, -29, 99},
+        true};
     return loop;
 }
 
 const Loop& menuLoop() {
     // C major, calm: a slow plucked tune over C, A minor, F, G.
-    static const Loop loop{0.3,
-                           {3, 7, 10, 7, 15, 10, 7, 99, 0, 3, 7, 3, 12, 7, 3, 99,
-                            -4, 0, 3, 0, 8, 3, 0, 99, -2, 2, 5, 2, 10, 5, 2, 99},
-                           {-21, -21, -21, -21, -14, -14, -21, -21, -24, -24, -24, -24, -17, -17, -24, -24,
-                            -28, -28, -28, -28, -21, -21, -28, -28, -26, -26, -26, -26, -19, -19, -26, 99},
-                           false};
+    static const Loop loop{
+        0.3,
+        {3, 7, 10, 7, 15, 10, 7, 99, 0, 3, 7, 3, 12, 7, 3, 99, -4, 0, 3, 0, 8, 3, 0, 99, -2, 2, 5, 2, 10, 5, 2, 99},
+        {-21, -21, -21, -21, -14, -14, -21, -21, -24, -24, -24, -24, -17, -17, -24, -24,
+         -28, -28, -28, -28, -21, -21, -28, -28, -26, -26, -26, -26, -19, -19, -26, 99},
+        false};
     return loop;
 }
 
@@ -110,28 +115,37 @@ const Loop& menuLoop() {
 const std::vector<std::pair<std::string, std::vector<Args>>>& effects() {
     static const std::vector<std::pair<std::string, std::vector<Args>>> recipes = {
         {"shot", {note("square", 0.09, "3200-1400", 0.3)}},
-        {"burst", {{"synth", "0.25", "whitenoise", "lowpass", "2500", "fade", "t", "0.003", "0.25", "0.2", "vol", "0.6"}}},
-        {"explosion", {{"synth", "0.6", "brownnoise", "lowpass", "900", "overdrive", "12", "fade", "t", "0.005", "0.6",
-                        "0.5", "gain", "-n", "-2"}}},
+        {"burst",
+         {{"synth", "0.25", "whitenoise", "lowpass", "2500", "fade", "t", "0.003", "0.25", "0.2", "vol", "0.6"}}},
+        {"explosion",
+         {{"synth", "0.6", "brownnoise", "lowpass", "900", "overdrive", "12", "fade", "t", "0.005", "0.6", "0.5",
+           "gain", "-n", "-2"}}},
         {"fall", {note("square", 0.45, "700-70", 0.3)}},
         {"coin", {note("sine", 0.06, number(pitch(22)), 0.6), note("sine", 0.14, number(pitch(29)), 0.6)}},
-        {"gem", {note("sine", 0.06, number(pitch(27)), 0.5), note("sine", 0.06, number(pitch(31)), 0.5),
-                 note("sine", 0.16, number(pitch(34)), 0.5)}},
-        {"pickup", {note("triangle", 0.07, number(pitch(3)), 0.7), note("triangle", 0.07, number(pitch(7)), 0.7),
-                    note("triangle", 0.07, number(pitch(10)), 0.7), note("triangle", 0.14, number(pitch(15)), 0.7)}},
-        {"power", {{"synth", "0.5", "sawtooth", "200-1400", "fade", "t", "0.01", "0.5", "0.1", "phaser", "0.8", "0.74",
-                    "3", "0.4", "0.5", "-t", "vol", "0.35"}}},
+        {"gem",
+         {note("sine", 0.06, number(pitch(27)), 0.5), note("sine", 0.06, number(pitch(31)), 0.5),
+          note("sine", 0.16, number(pitch(34)), 0.5)}},
+        {"pickup",
+         {note("triangle", 0.07, number(pitch(3)), 0.7), note("triangle", 0.07, number(pitch(7)), 0.7),
+          note("triangle", 0.07, number(pitch(10)), 0.7), note("triangle", 0.14, number(pitch(15)), 0.7)}},
+        {"power",
+         {{"synth", "0.5", "sawtooth", "200-1400", "fade", "t", "0.01", "0.5", "0.1", "phaser", "0.8", "0.74", "3",
+           "0.4", "0.5", "-t", "vol", "0.35"}}},
         {"button", {note("sine", 0.05, "1800-1200", 0.5)}},
         {"blip", {note("sine", 0.12, "880-1320", 0.45)}},
-        {"sweep", {{"synth", "0.6", "pinknoise", "sinc", "400-4000", "fade", "t", "0.15", "0.6", "0.35", "flanger",
-                    "vol", "0.6"}}},
-        {"siren", {note("square", 0.1, "880", 0.3), note("square", 0.1, "660", 0.3), note("square", 0.1, "880", 0.3),
-                   note("square", 0.1, "660", 0.3)}},
-        {"fanfare", {note("triangle", 0.1, number(pitch(-9)), 0.6), note("triangle", 0.1, number(pitch(-5)), 0.6),
-                     note("triangle", 0.1, number(pitch(-2)), 0.6), note("triangle", 0.3, number(pitch(3)), 0.6)}},
-        {"reveal", {{"synth", "0.45", "sine", "300-1500", "tremolo", "18", "60", "fade", "t", "0.05", "0.45", "0.05",
-                     "vol", "0.4"},
-                    note("pluck", 0.35, number(pitch(22)), 0.8)}},
+        {"sweep",
+         {{"synth", "0.6", "pinknoise", "sinc", "400-4000", "fade", "t", "0.15", "0.6", "0.35", "flanger", "vol",
+           "0.6"}}},
+        {"siren",
+         {note("square", 0.1, "880", 0.3), note("square", 0.1, "660", 0.3), note("square", 0.1, "880", 0.3),
+          note("square", 0.1, "660", 0.3)}},
+        {"fanfare",
+         {note("triangle", 0.1, number(pitch(-9)), 0.6), note("triangle", 0.1, number(pitch(-5)), 0.6),
+          note("triangle", 0.1, number(pitch(-2)), 0.6), note("triangle", 0.3, number(pitch(3)), 0.6)}},
+        {"reveal",
+         {{"synth", "0.45", "sine", "300-1500", "tremolo", "18", "60", "fade", "t", "0.05", "0.45", "0.05", "vol",
+           "0.4"},
+          note("pluck", 0.35, number(pitch(22)), 0.8)}},
         {"ready", {note("sine", 0.25, number(pitch(0)), 0.5)}},
         {"go", {note("sine", 0.35, number(pitch(12)), 0.5)}},
     };

@@ -50,10 +50,14 @@ struct Placed {
 std::string escapeXml(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -84,8 +88,8 @@ bool packSheet(const Artist& artist, const assets::Sheet& sheet, const std::stri
         cairo_set_source_surface(canvas.cr(), picture.surface(), p.x, p.y);
         cairo_paint(canvas.cr());
         plist << "    <key>" << escapeXml(f.name) << "</key>\n    <dict>\n"
-              << "      <key>frame</key><string>{{" << p.x << "," << p.y << "},{" << f.width << ","
-              << f.height << "}}</string>\n"
+              << "      <key>frame</key><string>{{" << p.x << "," << p.y << "},{" << f.width << "," << f.height
+              << "}}</string>\n"
               << "      <key>offset</key><string>{0,0}</string>\n"
               << "      <key>rotated</key><false/>\n"
               << "      <key>sourceSize</key><string>{" << f.width << "," << f.height << "}</string>\n"

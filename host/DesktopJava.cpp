@@ -51,6 +51,7 @@ bool DesktopJava::start(const std::string& classPath, std::string& error) {
         error = "the Java VM did not start (class path " + classPath + ")";
         return false;
     }
+    jvmStartedInThisProcess = true;
     JNI_OnLoad(vm_, nullptr);
     return true;
 }

@@ -62,6 +62,7 @@ JavaVM* startJvm(const std::string& classPath) {
         vm = nullptr;
         throw std::runtime_error("the test JVM did not start");
     }
+    jvmStartedInThisProcess = true;
     return vm;
 }
 

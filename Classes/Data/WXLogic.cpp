@@ -59,6 +59,8 @@ int WXLogic::getBBBulletType(int id) {
     return 0;
 }
 
+int WXLogic::kingFamily(int id) { return kindOf(id) == PetKind::King ? id / 100 : 0; }
+
 std::string WXLogic::getGQW(int n) {
     if (n <= 9999) return Utility::intToString(n);
     if (n <= 100000000) return Utility::intToString(n / 10000) + "万";

@@ -14,6 +14,8 @@ public:
     // Tier tag image key: "pet_t_2" ordinary, "pet_t_4" king, "pet_t_5" boss, "pet_t_1" food.
     static std::string getPuXiJiWangSheng(int id);
     static int getBBBulletType(int id);
+    // The element 1 to 5 of a king pet (106, 206, ... 506); 0 for any other id.
+    static int kingFamily(int id);
     // The next wave of the running battle: five enemy kinds joined by ",", lane 1 first; it
     // retunes the battle's spawn clock on the way. Defined by the battle library.
     static std::string RandEnemy();

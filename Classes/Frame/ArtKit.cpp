@@ -7,6 +7,7 @@
 #include "engine/label/LabelAtlas.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteFrameCache.h"
 #include "engine/widgets/ProgressTimer.h"
 
 #include <set>
@@ -41,6 +42,10 @@ engine::Sprite* frame(const std::string& name) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
     if (!sprite) reportMissing("sprite frame", name);
     return sprite ? sprite : engine::Sprite::create();
+}
+
+bool hasFrame(const std::string& name) {
+    return !name.empty() && engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
 }
 
 engine::MenuItemSprite* button(const std::string& key, engine::Ref* target, engine::SEL_MenuHandler handler) {

@@ -22,6 +22,9 @@ namespace ArtKit {
 const std::string& file(const std::string& key);
 engine::Sprite* image(const std::string& key);
 engine::Sprite* frame(const std::string& name);
+// Whether the sprite-frame cache holds a frame of the name (a screen that leaves out what has
+// no picture asks this first).
+bool hasFrame(const std::string& name);
 // A button with the key's image for both states and the press-scale bounce.
 engine::MenuItemSprite* button(const std::string& key, engine::Ref* target, engine::SEL_MenuHandler handler);
 // A tab button: the normal key's image, the selected key's while its tab shows; no bounce.

@@ -54,6 +54,24 @@ void scrollViewLayer::setCallback(Ref* target, SEL_CallFuncO selector) { pageTap
 void scrollViewLayer::setCallback_refreshPage(Ref* target, SEL_CallFuncO selector) { pageChanged = {target, selector}; }
 void scrollViewLayer::setCallback_point(Ref* target, SEL_CallFuncO selector) { point = {target, selector}; }
 
+bool scrollViewLayer::readPoint(Ref* object, int& x, int& y) {
+    auto* where = dynamic_cast<Dictionary*>(object);
+    auto* xText = where ? dynamic_cast<String*>(where->objectForKey("x")) : nullptr;
+    auto* yText = where ? dynamic_cast<String*>(where->objectForKey("y")) : nullptr;
+    x = xText ? xText->intValue() : 0;
+    y = yText ? yText->intValue() : 0;
+    return xText && yText;
+}
+
+bool scrollViewLayer::contentPointAt(int x, int y, Vec2& inContent) const {
+    if (!scrollView) return false;
+    // The callback's x has the content's offset taken off: put it back for the tap's place.
+    const Vec2 world(static_cast<float>(x) + std::trunc(offsetX()), static_cast<float>(y));
+    if (!scrollView->windowContainsWorldPoint(world)) return false;
+    inContent = scrollView->getContainer()->convertToNodeSpace(world);
+    return true;
+}
+
 void scrollViewLayer::onEnter() {
     Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, false);
     Layer::onEnter();

@@ -27,6 +27,11 @@ public:
     void setCallback_refreshPage(engine::Ref* target, engine::SEL_CallFuncO selector);
     // Called with a dictionary of "x" and "y", decimal integer strings.
     void setCallback_point(engine::Ref* target, engine::SEL_CallFuncO selector);
+    // The "x" and "y" of a point callback's dictionary; false (0s) for anything else.
+    static bool readPoint(engine::Ref* object, int& x, int& y);
+    // Where a reported point (x as the point callback gives it, the content's offset taken off)
+    // lies in the scrolled content; false when it falls outside the shown window.
+    bool contentPointAt(int x, int y, engine::Vec2& inContent) const;
 
     void goToLeft();
     void goToRight();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "AlertLayer.h"
-#include "BaseLayer.h"
 #include "BaseScene.h"
 #include "CounterRefresh.h"
 #include "GemSpend.h"
@@ -15,21 +14,12 @@
 #include "ScreenAlerts.h"
 #include "UserInfo.h"
 #include "Utility.h"
-#include "engine/base/Dictionary.h"
-#include "engine/base/String.h"
-#include "engine/widgets/ScrollView.h"
 #include "scrollViewLayer.h"
 
 namespace {
 
 constexpr float kCellWidth = 97;
 constexpr int kMostPositions = 7;
-
-int pointValue(engine::Dictionary* point, const char* key, bool* ok) {
-    auto* text = point ? dynamic_cast<engine::String*>(point->objectForKey(key)) : nullptr;
-    if (!text) *ok = false;
-    return text ? text->intValue() : 0;
-}
 
 }  // namespace
 
@@ -41,7 +31,7 @@ LineupStripRules LineupStripRules::of(SceneID screen) {
     }
 }
 
-LineupStrip::LineupStrip(BaseLayer* layer, LineupStripOwner* owner, SceneID screen, LineupStripHandlers handlers)
+LineupStrip::LineupStrip(engine::Layer* layer, LineupStripOwner* owner, SceneID screen, LineupStripHandlers handlers)
     : m_layer(layer), m_owner(owner), m_rules(LineupStripRules::of(screen)), m_handlers(handlers) {}
 
 LineupStrip::~LineupStrip() = default;
@@ -57,24 +47,17 @@ int LineupStrip::price(int openPositions) {
 }
 
 int LineupStrip::cellAt(int x, int y) const {
-    if (!m_view || !m_view->getScrollView()) return 0;
-    engine::ScrollView* view = m_view->getScrollView();
-    // The callback's x has the content's offset taken off: put it back for the tap's place.
-    const engine::Vec2 world(static_cast<float>(x) + std::trunc(view->getContentOffset().x), static_cast<float>(y));
-    if (!view->windowContainsWorldPoint(world)) return 0;
-    const float inContent = view->getContainer()->convertToNodeSpace(world).x;
-    const int cell = static_cast<int>(std::floor(inContent / kCellWidth)) + 1;
+    engine::Vec2 inContent;
+    if (!m_view || !m_view->contentPointAt(x, y, inContent)) return 0;
+    const int cell = static_cast<int>(std::floor(inContent.x / kCellWidth)) + 1;
     return cell >= 1 && cell <= m_cells ? cell : 0;
 }
 
 bool LineupStrip::promptOpen() const { return m_prompt && m_prompt->getParent() && m_prompt->isOpen(); }
 
 void LineupStrip::tap(engine::Ref* object) {
-    bool ok = true;
-    auto* point = dynamic_cast<engine::Dictionary*>(object);
-    const int x = pointValue(point, "x", &ok);
-    const int y = pointValue(point, "y", &ok);
-    if (!ok || y < m_rules.lowestTapY || !m_owner->lineupTakesTaps()) return;
+    int x, y;
+    if (!scrollViewLayer::readPoint(object, x, y) || y < m_rules.lowestTapY || !m_owner->lineupTakesTaps()) return;
     const int slot = cellAt(x, y);
     if (slot < 1) return;
     UserInfo* user = UserInfo::GetInstance();
@@ -113,7 +96,7 @@ void LineupStrip::buy() {
     }
     if (!GemSpend::afford(offer.price)) return;
     // The layer lives until the purchase ends, on stage or not.
-    engine::RefPtr<BaseLayer> layer(m_layer);
+    engine::RefPtr<engine::Layer> layer(m_layer);
     const LineupStripHandlers handlers = m_handlers;
     m_buying = GemSpend::start(nullptr, offer.price, GemSpend::Timeout::None,
                                [layer, handlers] { (layer.get()->*handlers.complete)(0); });

@@ -18,11 +18,11 @@
 #include "engine/base/Selectors.h"
 
 class AlertLayer;
-class BaseLayer;
 class scrollViewLayer;
 namespace engine {
+class Layer;
 class Node;
-}
+}  // namespace engine
 
 // The differences between the screens that show the strip.
 struct LineupStripRules {
@@ -63,8 +63,9 @@ public:
 
 class LineupStrip {
 public:
-    // The layer is the screen the strip is on and the target of the handlers.
-    LineupStrip(BaseLayer* layer, LineupStripOwner* owner, SceneID screen, LineupStripHandlers handlers);
+    // The layer is the screen (or the screen's page) the strip is on and the target of the
+    // handlers.
+    LineupStrip(engine::Layer* layer, LineupStripOwner* owner, SceneID screen, LineupStripHandlers handlers);
     ~LineupStrip();
     LineupStrip(const LineupStrip&) = delete;
     LineupStrip& operator=(const LineupStrip&) = delete;
@@ -97,7 +98,7 @@ private:
     };
     void offerPosition();
 
-    BaseLayer* m_layer;
+    engine::Layer* m_layer;
     LineupStripOwner* m_owner;
     LineupStripRules m_rules;
     LineupStripHandlers m_handlers;

@@ -29,7 +29,6 @@ engine::Scene* createScene(SceneID id) {
         case kSceneBattle: return PendingScene<kSceneBattle>::create();
         // Programs built without the screens (the frame's and the battle's own tests) still go home.
         case kSceneHall: return PendingScene<kSceneHall>::create();
-        case kScenePet: return PendingScene<kScenePet>::create();
         case kSceneUserinfo: return PendingScene<kSceneUserinfo>::create();
         case kSceneCheck: return PendingScene<kSceneCheck>::create();
         case kSceneReadybattle: return PendingScene<kSceneReadybattle>::create();

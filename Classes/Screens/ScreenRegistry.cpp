@@ -4,6 +4,7 @@
 #include "FirstScene.h"
 #include "HonnorScene.h"
 #include "LoginScene.h"
+#include "PetScene.h"
 #include "ReadybattleScene.h"
 #include "SceneFactory.h"
 #include "ShopScene.h"
@@ -18,6 +19,7 @@ void registerScreens() {
     setSceneCreator(kSceneChar, []() -> engine::Scene* { return CharScene::create(); });
     setSceneCreator(kSceneUserinfo, []() -> engine::Scene* { return UserinfoScene::create(); });
     setSceneCreator(kSceneReadybattle, []() -> engine::Scene* { return ReadybattleScene::create(); });
+    setSceneCreator(kScenePet, []() -> engine::Scene* { return PetScene::create(); });
     setSceneCreator(kSceneShop, []() -> engine::Scene* { return ShopScene::create(); });
     setSceneCreator(kSceneHonnor, []() -> engine::Scene* { return HonnorScene::create(); });
 }

@@ -1,0 +1,7 @@
+#include "PetHechengLayer.h"
+
+PetHechengLayer* PetHechengLayer::create() { return engine::createObject<PetHechengLayer>(); }
+
+bool PetHechengLayer::init() { return TabPage::init(); }
+
+void PetHechengLayer::initCall() {}

@@ -1,0 +1,41 @@
+#pragma once
+// The pet hub on stage: its layer and tabs, its counters and texts, and the screen's touch as
+// the hub switches it (the top bar and the tab row).
+#include <functional>
+#include <string>
+
+#include "BaseScene.h"
+#include "NodeTap.h"
+#include "PetLayer.h"
+#include "ResourceManager.h"
+#include "SceneManager.h"
+#include "ScreenFixture.h"
+#include "engine/label/LabelAtlas.h"
+#include "engine/menu/Menu.h"
+#include "engine/scene/Scene.h"
+
+class PetFixture : public ScreenFixture {
+protected:
+    // The hub from a save the edit makes, its page frame slid in.
+    void openPets(const std::function<void(UserInfo&)>& edit = {}) {
+        startAt(kScenePet, edit);
+        run(30);
+    }
+    static PetLayer* hub() {
+        auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
+        return scene ? dynamic_cast<PetLayer*>(scene->getBaseLayer()) : nullptr;
+    }
+    // The tab row: the menu holding the draw tab's button.
+    static engine::Menu* tabMenu() {
+        for (const char* key : {"pet_btn_chouchong_a", "pet_btn_chouchong_b"})
+            for (engine::Node* node : shownImages(hub(), key))
+                for (; node; node = node->getParent())
+                    if (auto* menu = dynamic_cast<engine::Menu*>(node)) return menu;
+        return nullptr;
+    }
+    static bool tabRowOn() { return tabMenu() && tabMenu()->isTouchEnabled(); }
+    static bool topBarOn() { return hub()->topMenu && hub()->topMenu->isTouchEnabled(); }
+    static std::string coinCounter() { return hub()->coinLabel ? hub()->coinLabel->getString() : ""; }
+    static std::string gemCounter() { return hub()->goldLabel ? hub()->goldLabel->getString() : ""; }
+    static std::string text(const char* key) { return ResourceManager::GetInstance()->getLocalizedString(key); }
+};

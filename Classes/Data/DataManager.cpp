@@ -352,7 +352,7 @@ void DataManager::claimHonor(int list, int i) {
     UserInfo& user = *UserInfo::GetInstance();
     const int award = ConfigManager::GetInstance()->getHonnorCfg(list, i).awardValue;
     user.honnorComplete(list, i);
-    if (list != 2) {
+    if (list == 3) {
         local_coinAdd(award, false);
         achiveUserInfo();
         return;

@@ -40,8 +40,9 @@ public:
     // Coins or gems change by amount, never below 0; with save, only that key is written.
     void local_coinAdd(int amount, bool save);
     void local_goldAdd(int amount, bool save);
-    // Claims entry i of honor list 2 (its award a pet) or 3 (coins): the claimed flag and the
-    // award go into one save, so neither is ever kept without the other.
+    // Claims entry i of honor list 1 or 2 (its award a pet, whatever the entry's award kind) or
+    // 3 (coins): the claimed flag and the award go into one save, so neither is ever kept
+    // without the other.
     void claimHonor(int list, int i);
     // The plain player file as Base64, for the upload: the document is saved, then its file
     // read back (the document's own bytes when that fails).

@@ -33,10 +33,14 @@ public:
     RankList getZQRank() const { return zoneRank; }
     RankList getFriendRank() const { return friendRank; }
 
+    // Whether the uid was liked today, and booking a like; the liked list starts over each day.
+    bool likedToday(const std::string& uid);
+    void addLiked(const std::string& uid);
+
     int dataTimeG = 0;
     int dataTimeZ = 0;
     int dataTimeF = 0;
-    std::vector<std::string> likedUids;  // uids liked during this run; not saved
+    std::vector<std::string> likedUids;  // uids liked today during this run; not saved
     int myRankGlobal = 0;
     int myRankZQ = 0;
     int myRankFriend = 0;
@@ -45,4 +49,8 @@ public:
     RankList globalRank;
     RankList zoneRank;
     RankList friendRank;
+
+private:
+    void startOverOnNewDay();
+    int likedDay = 0;  // the day of the year the liked list belongs to
 };

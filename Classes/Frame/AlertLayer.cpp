@@ -305,11 +305,14 @@ void AlertLayer::MsgBox_Cancel1(Ref* sender) {
     FrameDataHost::shared()->resumeBattle();
 }
 
+// The screen that posted the friend-id box gets its list taps back, as from the close button.
 void AlertLayer::addFriend(Ref* sender) {
     auto* pressed = dynamic_cast<Node*>(sender);
     const int uuid = pressed ? pressed->getTag() : 0;
     RefPtr<AlertLayer> self(this);
-    close();
+    clear();
+    giveTouchBack();
+    leaveAlertLayer();
     Singleton<HttpServerManager>::GetInstance()->addFriend(uuid);
 }
 

@@ -34,7 +34,8 @@ public:
     void MsgBox_Cancel(engine::Ref* sender);
     // Close of the battle's item boxes.
     void MsgBox_Cancel1(engine::Ref* sender);
-    // Adds the player whose uuid is the pressed button's tag; closes without calling the target.
+    // Adds the player whose uuid is the pressed button's tag; closes as the close button does,
+    // without calling the target.
     void addFriend(engine::Ref* sender);
     // Hands the keyboard to the ID field and starts its text afresh.
     void inputID(engine::Ref* sender);

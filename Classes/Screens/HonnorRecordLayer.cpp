@@ -5,8 +5,8 @@
 #include "ArtKit.h"
 #include "ConfigManager.h"
 #include "DataManager.h"
+#include "HonorRow.h"
 #include "ScreenSize.h"
-#include "SpAnim.h"
 #include "UserInfo.h"
 #include "WXLogic.h"
 #include "engine/label/LabelAtlas.h"
@@ -24,8 +24,6 @@ constexpr float kRowPitch = 258 * 0.833f;
 constexpr float kHeaderHeight = 308;
 constexpr float kViewBottom = 8.33f;
 constexpr float kListY = 29.155f;
-constexpr float kStateX = 337.5f;
-constexpr float kStateY = 41.65f;
 
 void placeLeft(engine::Node* parent, engine::Node* child, const engine::Vec2& at, int z) {
     if (child) child->setAnchorPoint(engine::Vec2(0, 0.5f));
@@ -125,43 +123,16 @@ engine::Node* HonnorRecordLayer::buildHeader(int rows) {
 
 engine::Node* HonnorRecordLayer::buildRow(int list, int i) {
     const HonnorCfg cfg = ConfigManager::GetInstance()->getHonnorCfg(list, i);
-    engine::Layer* row = engine::Layer::create();
-    engine::Sprite* back = ArtKit::image("honnor_listBg");
-    back->setAnchorPoint(engine::Vec2(0.5f, 0));
-    ArtKit::place(row, back, engine::Vec2(halfW(), 0), 1);
-    ArtKit::place(row, ArtKit::image("honnor_wordBg"), engine::Vec2(337.5f, 124.95f), 2);
-    ArtKit::place(row, ArtKit::image(list == kRecordList ? "honnor_t_2" : "honnor_t_3"), engine::Vec2(337.5f, 141.61f),
-                  3);
+    // The coin amount is not shown: every best-run prize is the same coin pile.
+    engine::Sprite* prize =
+        list == kRecordList ? ArtKit::frame(WXLogic::getBBSpName_2(cfg.awardValue)) : ArtKit::image("shop_biggb");
+    engine::Layer* row = HonorRow::create(list, i, list == kRecordList ? "honnor_t_2" : "honnor_t_3", prize, this,
+                                          list == kRecordList ? menu_selector(HonnorRecordLayer::getAward_2)
+                                                              : menu_selector(HonnorRecordLayer::getAward_3));
     engine::LabelAtlas* target = ArtKit::digits(std::to_string(cfg.md), "num_m", 19, 24, '0');
     if (target) target->setAnchorPoint(engine::Vec2(1, 0.5f));
     ArtKit::place(row, target, engine::Vec2(382.5f, 108.29f), 4);
     ArtKit::place(row, ArtKit::image("num_mi"), engine::Vec2(397.5f, 108.29f), 4);
-
-    engine::Sprite* shine = ArtKit::image("levelup_shine");
-    shine->setScale(0.5f);
-    ArtKit::place(row, shine, engine::Vec2(142.5f, 108.29f), 3);
-    SpAnim::runRotat(shine, 2, 180, 0, true);
-    // The coin amount is not shown: every best-run prize is the same coin pile.
-    engine::Sprite* prize =
-        list == kRecordList ? ArtKit::frame(WXLogic::getBBSpName_2(cfg.awardValue)) : ArtKit::image("shop_biggb");
-    ArtKit::place(row, prize, engine::Vec2(142.5f, 108.29f), 4);
-
-    const engine::Vec2 state(kStateX, kStateY);
-    UserInfo* user = UserInfo::GetInstance();
-    if (!user->isComplete(list, i)) {
-        ArtKit::place(row, ArtKit::image("honnor_notComplete"), state, 4);
-    } else if (user->isAward(list, i)) {
-        ArtKit::place(row, ArtKit::image("honnor_isAwarded"), state, 4);
-    } else {
-        engine::MenuItem* claim = ArtKit::button("honnor_btn_award", this,
-                                                 list == kRecordList ? menu_selector(HonnorRecordLayer::getAward_2)
-                                                                     : menu_selector(HonnorRecordLayer::getAward_3));
-        claim->setTag(i);
-        claim->setPosition(state);
-        engine::Menu* menu = engine::Menu::create(claim, nullptr);
-        menu->setPosition(0, 0);
-        row->addChild(menu, 4);
-    }
     return row;
 }
 

@@ -71,6 +71,17 @@ function(game_fuzzer name)
   set_property(GLOBAL APPEND PROPERTY GAME_FUZZERS "${name}|${ARG_CORPUS}")
 endfunction()
 
+# game_fuzz_library(NAME SOURCES ... LIBS ...): what a folder's fuzzers share, with the built asset
+# pack's folder as GAME_ASSET_PACK.
+function(game_fuzz_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} fuzz_support)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${name} PUBLIC GAME_ASSET_PACK="${GAME_ASSET_PACK}")
+  add_dependencies(${name} asset_pack)
+endfunction()
+
 # game_benchmark(NAME SOURCES ... LIBS ...)
 function(game_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

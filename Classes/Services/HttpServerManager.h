@@ -31,6 +31,9 @@ public:
     // game reaches them, their format is the server's.
     void loginCallback(CurlRequest* request);
     void login_2Callback(CurlRequest* request);
+    // What those handlers do with the reply's text.
+    void handleLoginReply(const std::string& text);
+    void handleLogin_2Reply(const std::string& text);
     // Whatever the reply: busy overlay off, no upload, the "use the quick game" alert.
     void newRegCallback(CurlRequest* request);
     void newLoginCallback(CurlRequest* request);

@@ -29,8 +29,12 @@ void refuseNamedLogin() {
 
 }  // namespace
 
-void HttpServerManager::loginCallback(CurlRequest* request) {
-    const ServerJson::Reply reply = ServerJson::readReply(request->getResponse());
+void HttpServerManager::loginCallback(CurlRequest* request) { handleLoginReply(request->getResponse()); }
+
+void HttpServerManager::login_2Callback(CurlRequest* request) { handleLogin_2Reply(request->getResponse()); }
+
+void HttpServerManager::handleLoginReply(const std::string& text) {
+    const ServerJson::Reply reply = ServerJson::readReply(text);
     if (reply.empty || reply.code != 0) {
         loginFinished = true;
         shopTabFlag = false;
@@ -54,8 +58,8 @@ void HttpServerManager::loginCallback(CurlRequest* request) {
     if (intMember(res, "forceupdata") == 1) DataManager::GetInstance()->setAllData(textMember(res, "data"));
 }
 
-void HttpServerManager::login_2Callback(CurlRequest* request) {
-    const ServerJson::Reply reply = ServerJson::readReply(request->getResponse());
+void HttpServerManager::handleLogin_2Reply(const std::string& text) {
+    const ServerJson::Reply reply = ServerJson::readReply(text);
     if (reply.empty || reply.code != 0) {
         loginFinished = true;
         if (reply.empty) disallowUpload();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DataManager.h"
+#include "FuzzFiles.h"
 #include "SaveFuzzing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

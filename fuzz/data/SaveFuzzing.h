@@ -5,7 +5,5 @@
 // (removed at exit) and one start of the save manager there, which leaves a valid player save.
 // Returns the directory, ending with a separator.
 const std::string& saveFuzzingDirectory();
-// Writes the bytes to the file, replacing it.
-void writeBytes(const std::string& path, const std::string& bytes);
 // A valid player save (plain file, copy, sidecar) whose "BaoBao" key holds the text.
 void writeValidSaveWithPets(const std::string& petList);

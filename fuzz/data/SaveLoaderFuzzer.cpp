@@ -9,6 +9,7 @@
 #include "CryptoKeys.h"
 #include "DataManager.h"
 #include "FileOperation.h"
+#include "FuzzFiles.h"
 #include "SaveFuzzing.h"
 #include "UserInfo.h"
 

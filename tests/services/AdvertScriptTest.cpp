@@ -37,4 +37,15 @@ TEST_F(AdvertScriptTest, ErrorsMissingFilesAndPrecompiledChunksFail) {
     EXPECT_FALSE(AdvertScript::run("/nonexistent/advert.lua"));
 }
 
+// A script that never ends or grows without end is stopped; the next one runs as usual.
+TEST_F(AdvertScriptTest, EndlessAndGreedyScriptsAreStopped) {
+    for (const char* greedy :
+         {"while true do end", "local s = 'x' while true do s = s .. s end", "return string.rep('x', 2 ^ 30)",
+          "local t = {} for i = 1, 1e9 do t[i] = i end", "local function f() return f() end f()"}) {
+        SCOPED_TRACE(greedy);
+        EXPECT_FALSE(runScript(greedy));
+    }
+    EXPECT_TRUE(runScript("local s = string.rep('ab', 1000000) for i = 1, 100000 do end assert(#s == 2000000)"));
+}
+
 }  // namespace

@@ -1,0 +1,3 @@
+local s = string.rep("ab", 10)
+while #s < 100 do s = s .. s end
+return s:sub(2, 5)

@@ -7,11 +7,11 @@
 #include "AdvertArchive.h"
 #include "AdvertScript.h"
 #include "AdvertSignature.h"
+#include "AdvertVersion.h"
 #include "DownFileManager.h"
 #include "FileOperation.h"
 #include "HttpServerManager.h"
-#include "engine/base/Dictionary.h"
-#include "engine/base/String.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace fs = std::filesystem;
@@ -65,10 +65,8 @@ AdvertManager::Check AdvertManager::checkVersion(const std::string& announcedVer
 }
 
 void AdvertManager::loadLocalAdvert() {
-    std::string path = m_folder + "update.plist";
-    if (!FileOperation::checkFile(path)) return;
-    if (engine::Dictionary* plist = engine::Dictionary::createWithContentsOfFile(path))
-        m_localVersion = plist->valueForKey("version")->getString();
+    if (std::optional<std::string> version = AdvertVersion::readPlist(m_folder + "update.plist"))
+        m_localVersion = *version;
 }
 
 void AdvertManager::updateFileDownComplate(CurlRequest* request) {
@@ -94,7 +92,7 @@ void AdvertManager::signatureDownComplete(CurlRequest* request) {
         return dropDownload();
     }
     if (m_worker.joinable()) m_worker.join();  // the last worker has ended: it cleared the busy flag
-    m_worker = std::thread(&AdvertManager::workingThread, this);
+    m_worker = std::thread(&AdvertManager::workingThread, this, m_serverVersion, m_localVersion);
 }
 
 void AdvertManager::dropDownload() {
@@ -102,14 +100,32 @@ void AdvertManager::dropDownload() {
     m_busy = false;
 }
 
+// The signature covers the archive and so its "update.plist": the version it names is the one
+// the download was for, and never older than the installed one, or an old signed archive could
+// be served again in place of a newer one.
+bool AdvertManager::acceptsVersion(const std::string& staging, const std::string& announced,
+                                   const std::string& installed) {
+    const std::optional<std::string> version = AdvertVersion::readPlist(staging + "update.plist");
+    const char* refusal = nullptr;
+    if (!version)
+        refusal = "has no readable update.plist";
+    else if (*version != announced)
+        refusal = "is not of the announced version";
+    else if (AdvertVersion::compare(*version, installed).value_or(0) < 0)
+        refusal = "is older than the installed package";
+    if (refusal) engine::logDebug("AdvertManager", "the advert archive %s: dropped", refusal);
+    return !refusal;
+}
+
 // The worker unpacks into a staging folder and swaps it in whole, so the package on disk is
 // the old one or the new one, never a mix; on any failure the disk is left as it was.
-void AdvertManager::workingThread() {
+void AdvertManager::workingThread(std::string announced, std::string installedVersion) {
     const std::string archive = m_writablePath + "advert.new.zip";
     const std::string staging = m_writablePath + "advert.new/";
     std::error_code error;
     fs::remove_all(staging, error);
-    bool installed = fs::create_directory(staging, error) && AdvertArchive::uncompress(archive, staging);
+    bool installed = fs::create_directory(staging, error) && AdvertArchive::uncompress(archive, staging) &&
+                     acceptsVersion(staging, announced, installedVersion);
     if (installed) {
         fs::rename(archive, staging + kArchiveName, error);
         installed = !error && swapIn(staging);

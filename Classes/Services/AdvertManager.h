@@ -30,7 +30,9 @@ public:
     Check checkAdvert();
     // The check against the announced version and the server's advert URL: another version
     // (older or newer) fetches advertUrl + "update.zip"; the same one, unless "0.0", runs the
-    // package's script.
+    // package's script. A fetched archive is installed only when it is signed, its
+    // "update.plist" names the announced version, and that is not older than the installed one
+    // (see AdvertVersion::compare).
     Check checkVersion(const std::string& announcedVersion, const std::string& advertUrl);
     // Reads the local version from "update.plist"; a missing file leaves it as it was.
     void loadLocalAdvert();
@@ -45,7 +47,8 @@ protected:
     ~AdvertManager() override;
 
 private:
-    void workingThread();
+    void workingThread(std::string announced, std::string installedVersion);
+    static bool acceptsVersion(const std::string& staging, const std::string& announced, const std::string& installed);
     bool swapIn(const std::string& staging);
     void dropDownload();
 

@@ -124,8 +124,35 @@ TEST_F(AdvertManagerTest, VersionsDecideBetweenNothingTheScriptAndADownload) {
     publish({{"update.plist", versionPlist("1.9")}, {"advert.lua", kScript}});
     EXPECT_EQ(check("1.9"), AdvertManager::Check::Downloading);  // older counts as different
     EXPECT_EQ(manager->getLocalVersion(), "1.10");
-    manager->loadLocalAdvert();
-    EXPECT_EQ(manager->getLocalVersion(), "1.9");
+}
+
+// An old signed archive served again must not replace a newer package, nor may an archive stand
+// in for another version than the one announced.
+TEST_F(AdvertManagerTest, AnArchiveIsInstalledOnlyForTheAnnouncedVersionAndNeverOlder) {
+    struct Case {
+        const char* installed;
+        const char* archive;  // the version its update.plist names; none when null
+        const char* announced;
+        bool installs;
+    } cases[] = {
+        {"1.10", "1.9", "1.9", false},  {"2.0", "1.0", "1.0", false},  {"1.0", "2.0", "2.1", false},
+        {"1.0", nullptr, "2.0", false}, {"1.9", "1.10", "1.10", true}, {"1.0", "1.0.1", "1.0.1", true},
+        {"0.0", "1.0", "1.0", true},    {"beta", "1.0", "1.0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.installed) + " to " + (c.archive ? c.archive : "(none)"));
+        installLocally(c.installed);
+        ZipEntries entries = {{"advert.lua", kScript}};
+        if (c.archive) entries.push_back({"update.plist", versionPlist(c.archive)});
+        publish(entries);
+        const auto before = snapshot(writable.path());
+        EXPECT_EQ(check(c.announced), AdvertManager::Check::Downloading);
+        manager->loadLocalAdvert();
+        EXPECT_EQ(manager->getLocalVersion(), c.installs ? c.archive : c.installed);
+        if (!c.installs) {
+            EXPECT_EQ(snapshot(writable.path()), before);
+        }
+    }
 }
 
 TEST_F(AdvertManagerTest, TheHallsCheckUsesTheFacadesVersionAndAdvertUrl) {

@@ -110,6 +110,13 @@ bool Texture2D::initEmpty(int width, int height) {
     return upload(clear.data(), width, height);
 }
 
+bool Texture2D::keepDrawnPixels(std::vector<unsigned char> rgba) {
+    if (width_ <= 0 || height_ <= 0 || rgba.size() != std::size_t(width_) * height_ * 4) return false;
+    pixels_ = std::move(rgba);
+    source_ = Source::Pixels;
+    return true;
+}
+
 void Texture2D::setAntiAliasTexParameters() {
     antiAlias_ = true;
     if (!name_) return;

@@ -33,6 +33,10 @@ public:
     bool initWithString(const std::string& text, const FontDefinition& font);
     // Uninitialised pixels (a render target); reloads make it again, cleared.
     bool initEmpty(int width, int height);
+    // What was drawn into the texture, read back in GL's row order (a render target's rows, as
+    // glReadPixels gives them): kept so that reloads bring the picture back. False, keeping
+    // nothing, when the size is not the texture's.
+    bool keepDrawnPixels(std::vector<unsigned char> rgba);
 
     GLuint getName() const { return name_; }
     int getPixelsWide() const { return width_; }

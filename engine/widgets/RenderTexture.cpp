@@ -1,5 +1,7 @@
 #include "engine/widgets/RenderTexture.h"
 
+#include <vector>
+
 #include "engine/render/Image.h"
 #include "engine/render/MatrixStack.h"
 #include "engine/render/QuadBatch.h"
@@ -76,10 +78,20 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 void RenderTexture::end() {
     if (!drawing_) return;
     quadbatch::flush();
+    keepPicture();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer_));
     glViewport(previousViewport_[0], previousViewport_[1], previousViewport_[2], previousViewport_[3]);
     matrix::setProjection(previousProjection_);
     drawing_ = false;
+}
+
+// A lost context takes the texture's pixels with it; reading them back once per drawing lets the
+// texture upload the picture again, since by the time a loss is known the old context is gone.
+void RenderTexture::keepPicture() {
+    std::vector<unsigned char> rgba(std::size_t(texture_->getPixelsWide()) * texture_->getPixelsHigh() * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, texture_->getPixelsWide(), texture_->getPixelsHigh(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (glGetError() == GL_NO_ERROR) texture_->keepDrawnPixels(std::move(rgba));
 }
 
 bool RenderTexture::saveToFile(const std::string& path) {

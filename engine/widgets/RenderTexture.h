@@ -8,8 +8,8 @@
 namespace engine {
 
 // An offscreen target of w × h points that nodes are drawn into between begin() and end();
-// the node shows the result through its sprite. After a lost context the picture is gone
-// (the target comes back cleared).
+// the node shows the result through its sprite. Each end() keeps a copy of the picture (one
+// read-back), so it comes back after a lost context.
 class RenderTexture : public Node {
 public:
     static RenderTexture* create(int width, int height);
@@ -31,6 +31,7 @@ protected:
 private:
     bool initWithSize(int width, int height);
     void ensureFramebuffer();
+    void keepPicture();
 
     RefPtr<Texture2D> texture_;
     Sprite* sprite_ = nullptr;

@@ -62,7 +62,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EffectsTest, RenderTextureShowsWhatWasDrawnIntoItUpright) {
+TEST_F(EffectsTest, RenderTextureShowsWhatWasDrawnIntoItUprightAcrossAContextLoss) {
     RenderTexture* target = RenderTexture::create(8, 8);
     ASSERT_NE(target, nullptr);
     RefPtr<Sprite> picture(Sprite::create(dir.file("updown.png")));
@@ -83,9 +83,18 @@ TEST_F(EffectsTest, RenderTextureShowsWhatWasDrawnIntoItUpright) {
     EXPECT_EQ(pixel(19, 18), kRed);
     EXPECT_EQ(pixel(25, 25), kBlack);
 
-    ASSERT_TRUE(GLTestContext::recreate());  // the picture is lost; the target works again
-    picture->getTexture()->setAliasTexParameters();
-    target->getTexture()->setAliasTexParameters();
+    ASSERT_TRUE(GLTestContext::recreate());  // the picture comes back, and the target works again
+    redraw();
+    EXPECT_EQ(pixel(16, 16), kBlue);
+    EXPECT_EQ(pixel(19, 21), kGreen);
+    EXPECT_EQ(pixel(19, 18), kRed);
+    target->beginWithClear(1, 0, 0, 1);
+    target->end();
+    redraw();
+    EXPECT_EQ(pixel(19, 21), kRed);
+    ASSERT_TRUE(GLTestContext::recreate());  // the latest picture is the one kept
+    redraw();
+    EXPECT_EQ(pixel(19, 21), kRed);
     paint();
     redraw();
     EXPECT_EQ(pixel(19, 21), kGreen);

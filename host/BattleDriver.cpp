@@ -60,10 +60,9 @@ private:
                 if (std::fabs(enemy->getPositionX() - enemies->getX(lane + 1)) < kLaneHalfWidth)
                     threat[lane] += static_cast<float>(std::max(enemy->hp, 1));
         }
-        for (const auto& child : enemies->getChildren()) {
-            if (!dynamic_cast<StoneObj*>(child.get())) continue;
+        for (const StoneObj* stone : enemies->stones()) {
             for (int lane = 0; lane < kLanes; ++lane)
-                if (std::fabs(child->getPositionX() + 37.5f - enemies->getX(lane + 1)) < 75)
+                if (std::fabs(stone->getPositionX() + 37.5f - enemies->getX(lane + 1)) < 75)
                     threat[lane] += kStoneThreat;
         }
         // Boss shots weigh as enemies of the shot's attack; a leaving boss as a stone under its body.

@@ -14,6 +14,7 @@
 #include "battle_data.h"
 #include "engine/base/Array.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -91,6 +92,7 @@ void EnemyLayer::removeEnemy(EnemyObj* enemy) {
 }
 
 void EnemyLayer::removeStone(StoneObj* stone) {
+    m_stones.erase(std::remove(m_stones.begin(), m_stones.end(), stone), m_stones.end());
     stonePool.addObject(stone, kStonePool);
     stone->removeFromParentAndCleanup(true);
 }
@@ -208,4 +210,5 @@ void EnemyLayer::CreateStone(int x, STONE_TYPE kind) {
     stone->setPosition(static_cast<float>(x), static_cast<float>(SCREEN_HIGH - 41.65));
     stone->Fly(stone->speed, x);
     addChild(stone);
+    m_stones.push_back(stone);
 }

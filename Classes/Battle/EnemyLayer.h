@@ -5,6 +5,8 @@
 #include "WaveGenerator.h"
 #include "engine/scene/Layer.h"
 
+#include <vector>
+
 class BossObj;
 class EnemyObj;
 class QKSprite;
@@ -30,6 +32,8 @@ public:
     float getX(int lane) const;
     void removeEnemy(EnemyObj* enemy);
     void removeStone(StoneObj* stone);
+    // The stones on the layer, those still showing their warning included, oldest first.
+    const std::vector<StoneObj*>& stones() const { return m_stones; }
     void removeBossBullet(BossBulletObj* shot);
     void createBoomSp_1(int y, int x);
     std::string RandEnemy();
@@ -103,5 +107,6 @@ private:
     ObjectPool<int, BossBulletObj*> bossShotPool;
     float attackInterval = 3.0f;
     int bossPhase = 1;
-    BossObj* boss = nullptr;  // a child of this layer while set
+    BossObj* boss = nullptr;          // a child of this layer while set
+    std::vector<StoneObj*> m_stones;  // children of this layer
 };

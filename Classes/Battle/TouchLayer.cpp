@@ -25,6 +25,7 @@
 #include "engine/widgets/ProgressTimer.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -174,20 +175,9 @@ void TouchLayer::refresh_enemy_buttle() {
             killEnemy(enemy.get());
             continue;
         }
-        bool killed = false;
-        for (const auto& bullet : snapshot<BulletObj>(bulletList)) {
-            if (!touches(bullet.get(), enemy.get())) continue;
-            enemy->hp -= bullet->atk;
-            disBulletObj(bullet.get());
-            if (enemy->hp < 1) {
-                killEnemy(enemy.get());
-                killed = true;
-                break;
-            }
-            showHurt(enemy.get());
-        }
-        if (killed || dead || invincible || !hero) continue;
-        if (touches(enemy.get(), hero)) {
+        const engine::Rect enemyBox = enemy->boundingBox();
+        if (shotsHit(enemy.get(), enemyBox) || dead || invincible || !hero) continue;
+        if (enemyBox.intersectsRect(hero->boundingBox())) {
             if (sprinting) {
                 killEnemy(enemy.get());
             } else {
@@ -196,6 +186,8 @@ void TouchLayer::refresh_enemy_buttle() {
             }
         }
     }
+    m_shots.clear();
+    m_shotsGone = 0;
 
     for (const auto& stone : snapshot<StoneObj>(stoneList)) {
         if (stone->getPositionY() < -10) {
@@ -205,6 +197,32 @@ void TouchLayer::refresh_enemy_buttle() {
             disStoneObj(stone.get());
         }
     }
+}
+
+bool TouchLayer::shotsHit(EnemyObj* enemy, const engine::Rect& enemyBox) {
+    // Nothing in the pass moves a shot, so a rectangle taken once holds for it; the list is
+    // taken again only when other hands changed it (a kill's side effects).
+    if (m_shots.size() - m_shotsGone != bulletList->count()) {
+        m_shots.clear();
+        m_shotsGone = 0;
+        for (engine::Ref* object : bulletList->data()) {
+            auto* shot = static_cast<BulletObj*>(object);
+            m_shots.push_back({engine::RefPtr<BulletObj>(shot), shot->boundingBox()});
+        }
+    }
+    for (ShotBox& entry : m_shots) {
+        if (!entry.shot || !entry.box.intersectsRect(enemyBox)) continue;
+        const engine::RefPtr<BulletObj> shot = std::move(entry.shot);
+        ++m_shotsGone;
+        enemy->hp -= shot->atk;
+        disBulletObj(shot.get());
+        if (enemy->hp < 1) {
+            killEnemy(enemy);
+            return true;
+        }
+        showHurt(enemy);
+    }
+    return false;
 }
 
 void TouchLayer::killEnemy(EnemyObj* enemy) {

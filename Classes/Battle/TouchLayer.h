@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 
 #include <cstdint>
+#include <vector>
 
 class BackgroundLayer;
 class BossBulletObj;
@@ -94,6 +95,9 @@ public:
 private:
     // Death with a drop roll, whatever the enemy's kind; the height it died at.
     int killWithDrop(EnemyObj* enemy);
+    // The player's shots on one enemy, in the list's order: each hit takes the shot away and
+    // deals its damage; true when the enemy died of it.
+    bool shotsHit(EnemyObj* enemy, const engine::Rect& enemyBox);
     // Every kill's start: counted, its bar hidden, off the list, into its death animation.
     void endEnemy(EnemyObj* enemy);
 
@@ -118,4 +122,11 @@ private:
     int hero6Revived = 0;
     bool bossTime = false;
     int kills = 0;
+    // The shots of this pass with their rectangles, held; a shot taken away is left null.
+    struct ShotBox {
+        engine::RefPtr<BulletObj> shot;
+        engine::Rect box;
+    };
+    std::vector<ShotBox> m_shots;
+    size_t m_shotsGone = 0;
 };

@@ -153,15 +153,24 @@ struct Logs {
     Json::Value scenes{Json::arrayValue};
     Json::Value sounds{Json::arrayValue};
     Json::Value trace{Json::arrayValue};
+    std::function<void(const std::string&)> traceWatcher;
 };
+
+Logs& logs() {
+    static Logs shared;
+    return shared;
+}
 
 }  // namespace
 
 void addAppReport() {
-    static Logs logs;
+    Logs& logs = host::logs();
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     audio->setBackend(std::make_unique<SoundLog>(audio->setBackend(nullptr), logs.sounds));
-    setTraceListener([](const std::string& line) { logs.trace.append(line); });
+    setTraceListener([](const std::string& line) {
+        host::logs().trace.append(line);
+        if (host::logs().traceWatcher) host::logs().traceWatcher(line);
+    });
 
     static SceneLog* scenes = new SceneLog(logs.scenes);
     Director::getInstance()->getScheduler()->scheduleUpdateForTarget(scenes, schedule_selector(SceneLog::update),
@@ -173,12 +182,14 @@ void addAppReport() {
         return Json::Value(SceneManager::getCurrentSceneId() != kSceneNone &&
                            Singleton<SceneManager>::GetInstance()->resourcesLoaded);
     });
-    report.add("scenes", [] { return logs.scenes; });
+    report.add("scenes", [&logs] { return logs.scenes; });
     report.add("alerts", alertsOfRunningScene);
     report.add("busy", busyOverlay);
-    report.add("trace", [] { return logs.trace; });
-    report.add("sounds", [] { return logs.sounds; });
+    report.add("trace", [&logs] { return logs.trace; });
+    report.add("sounds", [&logs] { return logs.sounds; });
     report.add("saveErrors", saveErrors);
 }
+
+void watchTrace(std::function<void(const std::string& line)> watcher) { logs().traceWatcher = std::move(watcher); }
 
 }  // namespace host

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 
 namespace host {
 
@@ -10,5 +12,8 @@ namespace host {
 // failed since the file's last good save: "file", "error", "frame").
 // Call once, before the first frame.
 void addAppReport();
+
+// Also hands each trace line to `watcher` as it is passed on (after addAppReport).
+void watchTrace(std::function<void(const std::string& line)> watcher);
 
 }  // namespace host

@@ -66,6 +66,22 @@ void DesktopJava::answerPayment(bool paid) {
     if (vm_) callAnswer("answerPayment", paid);
 }
 
+void DesktopJava::reportPaid(const std::string& itemId) {
+    JniMethodInfo info;
+    if (!vm_ || !getStaticMethodInfo(info, kDeviceUnits, "reportPaid", "(Ljava/lang/String;)V")) return;
+    jstring text = info.env->NewStringUTF(itemId.c_str());
+    info.env->CallStaticVoidMethod(info.classID, info.methodID, text);
+    clearJavaException(info.env);
+    info.env->DeleteLocalRef(text);
+}
+
+void DesktopJava::answerShare() {
+    JniMethodInfo info;
+    if (!vm_ || !getStaticMethodInfo(info, "com/zof/weixin/weixin", "callbackWX", "()V")) return;
+    info.env->CallStaticVoidMethod(info.classID, info.methodID);
+    clearJavaException(info.env);
+}
+
 bool DesktopJava::exitPending() const {
     bool pending = false;
     return vm_ && callStaticBooleanMethod(kDeviceUnits, "exitPending", pending) && pending;

@@ -26,6 +26,10 @@ public:
     // Answers it: a paid purchase reaches the library as the payment service's answer.
     void answerPayment(bool paid);
 
+    // The paid answer for an item whether or not a purchase of it waits; the share answer.
+    void reportPaid(const std::string& itemId);
+    void answerShare();
+
     bool exitPending() const;
     // Answers the exit prompt; quitting ends the game through the library.
     void answerExit(bool quit);

@@ -96,6 +96,7 @@ int Host::run() {
             scriptFailed = true;
             break;
         }
+        if (driver_) driver_->beforeFrame(frame_, *this);
         java_.askPlayer(window_ != nullptr);
         if (director->isEnded()) break;
         const int shots = requestScreenshots();
@@ -103,6 +104,7 @@ int Host::run() {
         screenshotsTaken_ += shots;
         if (shots > 0 && offscreen_->lastScreenshotFailed()) screenshotsFailed_ = true;
         if (director->isEnded()) break;  // the frame was the director's last
+        if (driver_) driver_->afterFrame(frame_);
         ++frame_;
         if (window_) pace();
     }
@@ -119,6 +121,10 @@ int Host::run() {
         (screenshotsFailed_ || screenshotsTaken_ < static_cast<int>(options_.screenshots.size()))) {
         engine::logWarning("game", "not every screenshot was written (they need --headless and a frame that ran)");
         code = 1;
+    }
+    if (code == 0 && driver_ && driver_->failed()) {
+        engine::logWarning("game", "a check failed on the run (\"violations\" in the state report); exit code 4");
+        code = 4;
     }
     if (!options_.state.empty() && !StateReport::shared().write(options_.state, error)) {
         engine::logWarning("game", "%s", error.c_str());
@@ -144,6 +150,12 @@ int Host::requestScreenshots() {
 }
 
 void Host::answerPayment(bool paid) { java_.answerPayment(paid); }
+
+std::string Host::pendingPayment() { return java_.pendingPayment().value_or(""); }
+
+void Host::reportPaid(const std::string& itemId) { java_.reportPaid(itemId); }
+
+void Host::answerShare() { java_.answerShare(); }
 
 void Host::touch(Phase phase, const Vec2& point) { view_->handleTouch(phase, kMouseTouch, point); }
 

@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "DesktopJava.h"
+#include "FrameDriver.h"
 #include "GameLibrary.h"
 #include "HostControl.h"
 #include "HostOptions.h"
@@ -23,8 +24,10 @@ public:
 
     // The exit code: 0 after a normal run, 1 when the run could not start or finish, 2 when a
     // script line failed (a node to tap was not shown), 3 when the game's start-up stopped on
-    // its error box (its frames still run, on no scene).
+    // its error box (its frames still run, on no scene), 4 when the frame driver's checks failed.
     int run();
+    // Made-up input and per-frame checks (the monkey); not owned, outlives run().
+    void setDriver(FrameDriver* driver) { driver_ = driver; }
 
     void touch(engine::TouchDispatcher::Phase phase, const engine::Vec2& point) override;
     bool tapNode(const engine::NodeQuery& query, int nth, std::string& why) override;
@@ -35,6 +38,9 @@ public:
     void typeText(const std::string& utf8) override;
     void deleteBackward() override;
     void answerPayment(bool paid) override;
+    std::string pendingPayment() override;
+    void reportPaid(const std::string& itemId) override;
+    void answerShare() override;
 
 private:
     bool prepareFiles();
@@ -49,6 +55,7 @@ private:
     InputScript script_;
     GameLibrary library_;
     DesktopJava java_;
+    FrameDriver* driver_ = nullptr;
     engine::GLView* view_ = nullptr;
     engine::SDLWindowView* window_ = nullptr;
     engine::EGLView* offscreen_ = nullptr;

@@ -23,6 +23,12 @@ public:
     virtual void glReset() = 0;
     // The player's answer to the purchase the game's Java side is waiting on.
     virtual void answerPayment(bool paid) {}
+    // The item id of the purchase the Java side waits on; empty when none is open.
+    virtual std::string pendingPayment() { return ""; }
+    // The payment service's paid answer for an item, whether a purchase of it is open or not
+    // (a repeated or unasked-for answer); the share service's answer that a share was sent.
+    virtual void reportPaid(const std::string& itemId) {}
+    virtual void answerShare() {}
     // Keyboard input for whatever holds the keyboard: typed text ("\n" for Return), Backspace.
     virtual void typeText(const std::string& utf8) {}
     virtual void deleteBackward() {}

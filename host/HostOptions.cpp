@@ -67,6 +67,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--server", "URL", [](HostOptions& o, const std::string& v) { return setServerUrl(o.server, v); }},
         {"--start-scene", "NAME", setStartScene},
         {"--bot", nullptr, [](HostOptions& o, const std::string&) { return o.bot = true; }},
+        {"--monkey", "SEED", [](HostOptions& o, const std::string& v) { return parseLong(v, LONG_MIN, o.monkey); }},
         {"--no-java", nullptr, [](HostOptions& o, const std::string&) { return o.noJava = true; }},
     };
     return table;
@@ -100,6 +101,16 @@ bool parseOptions(int argc, const char* const* argv, HostOptions& options, std::
     // Only the offscreen view can read frames back.
     if (!options.screenshots.empty() && !options.headless) {
         error = "--screenshot needs --headless";
+        return false;
+    }
+    // Nobody is there to answer the window's purchase and exit dialogs.
+    if (options.monkey && !options.headless) {
+        error = "--monkey needs --headless";
+        return false;
+    }
+    // Random play spends gems and sells pets: never on a save the option did not name.
+    if (options.monkey && options.dataDir.empty()) {
+        error = "--monkey needs --data-dir";
         return false;
     }
     return true;

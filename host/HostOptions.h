@@ -23,6 +23,7 @@ struct HostOptions {
     std::vector<Screenshot> screenshots;  // frames saved as PNG files (headless)
     std::string server;                   // the game server's base URL, ending with a slash
     bool noJava = false;                  // run without a JVM: the library's Java calls find nothing
+    std::optional<long> monkey;           // random play with this seed, checked every frame
 };
 
 // One option: its name, the name of its value (nullptr for a switch), and how it sets the

@@ -1,4 +1,6 @@
 // The desktop and headless program: runs the library's frames as the Android side would.
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "BattleDriver.h"
@@ -7,10 +9,13 @@
 #include "Host.h"
 #include "HostOptions.h"
 #include "InputScript.h"
+#include "Monkey.h"
 #include "NodeReport.h"
 #include "PlayerReport.h"
+#include "RichSave.h"
 #include "RunReport.h"
 #include "SceneStart.h"
+#include "ViolationLog.h"
 #include "engine/base/Log.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +34,15 @@ int main(int argc, char** argv) {
     host::addRunReport();
     host::addBattleReport();
     host::addNodeReport();
+    static host::ViolationLog violations;  // "violations" is in every report, empty without the monkey
+    std::unique_ptr<host::Monkey> monkey;
+    if (options.monkey) {
+        std::error_code failed;
+        host::addRichSave(!std::filesystem::exists(options.dataDir) ||
+                          std::filesystem::is_empty(options.dataDir, failed));
+        if (!options.seed) options.seed = options.monkey;
+        monkey = std::make_unique<host::Monkey>(*options.monkey, violations, options.dataDir + "/");
+    }
     if (options.headless) host::runDeviceClockOnFrames();
     if (options.bot) host::addBattleBot();
     const bool ownScene = options.startScene == "demo" || options.startScene == "gallery";
@@ -38,5 +52,6 @@ int main(int argc, char** argv) {
                     options.startScene == "demo"      ? host::demoLibrary()
                     : options.startScene == "gallery" ? host::galleryLibrary()
                                                       : host::appLibrary());
+    game.setDriver(monkey.get());
     return game.run();
 }

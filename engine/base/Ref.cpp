@@ -6,6 +6,8 @@
 
 namespace engine {
 
+std::atomic<std::size_t> Ref::live_{0};
+
 void Ref::release() {
     assert(references_ > 0 && "released more often than retained");
     if (--references_ == 0) delete this;

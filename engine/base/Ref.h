@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <utility>
 
@@ -16,13 +17,16 @@ public:
     void release();
     Ref* autorelease();
     unsigned referenceCount() const { return references_; }
+    // How many engine objects exist now; a count that keeps rising over a long run is a leak.
+    static std::size_t liveObjects() { return live_.load(std::memory_order_relaxed); }
 
 protected:
-    Ref() = default;
-    virtual ~Ref() = default;
+    Ref() { live_.fetch_add(1, std::memory_order_relaxed); }
+    virtual ~Ref() { live_.fetch_sub(1, std::memory_order_relaxed); }
 
 private:
     unsigned references_ = 1;
+    static std::atomic<std::size_t> live_;
 };
 
 // Holds one reference for its lifetime; the RAII way for engine code to keep a target

@@ -131,6 +131,16 @@ bool Scheduler::isScheduled(SEL_SCHEDULE selector, Ref* target) const {
                        [&](const Timer& timer) { return !timer.dead && timer.selector == selector; });
 }
 
+std::size_t Scheduler::entryCount() const {
+    std::size_t count = 0;
+    for (const auto& owner : timerTargets_)
+        if (!owner->dead)
+            count += std::count_if(owner->timers.begin(), owner->timers.end(), [](const Timer& t) { return !t.dead; });
+    for (const auto* list : {&updates_, &pendingUpdates_})
+        count += std::count_if(list->begin(), list->end(), [](const UpdateEntry& e) { return !e.dead; });
+    return count;
+}
+
 Scheduler::UpdateEntry* Scheduler::findUpdate(Ref* target) {
     for (auto* list : {&updates_, &pendingUpdates_})
         for (UpdateEntry& entry : *list)

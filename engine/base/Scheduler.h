@@ -59,6 +59,8 @@ public:
     void runQueuedFunctions();
 
     uint64_t getTickCount() const { return ticks_; }
+    // The live timers and per-frame updates; a count that keeps rising over a long run is a leak.
+    std::size_t entryCount() const;
 
 private:
     struct Timer {

@@ -35,6 +35,8 @@ TEST(HostOptions, ReadsEveryOption) {
                        "0:a:b.png",
                        "--server",
                        "http://127.0.0.1:8080",
+                       "--monkey",
+                       "12",
                        "--no-java"},
                       options, error))
         << error;
@@ -51,6 +53,7 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(options.screenshots[1].file, "a:b.png");
     EXPECT_EQ(options.server, "http://127.0.0.1:8080/");
     EXPECT_TRUE(options.noJava);
+    EXPECT_EQ(options.monkey, 12);
 }
 
 TEST(HostOptions, StartsInTheHostsOwnScenesOrAnyGameSceneReachedFromTheHall) {
@@ -93,6 +96,9 @@ TEST(HostOptions, RefusesMalformedCommandLinesWithOneLine) {
         {"--start-scene", "3x"},
         {"--start-scene", ""},
         {"--start-scene", "battle"},
+        {"--monkey", "x", "--headless", "--data-dir", "d"},
+        {"--monkey", "1", "--data-dir", "d"},  // nobody answers a window's dialogs
+        {"--monkey", "1", "--headless"},       // random play only on a save folder named for it
     };
     for (const auto& args : bad) {
         HostOptions options;

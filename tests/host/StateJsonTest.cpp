@@ -49,6 +49,9 @@ TEST(StateJson, TheHallIsReportedNodeByNodeWithTheTouchSwitchAndNoOverlay) {
     EXPECT_EQ(run.state["touch"], true);
     EXPECT_TRUE(run.state["busy"].isNull());
     EXPECT_EQ(run.state["alerts"].size(), 0u);
+    // No checks ran: the list is there, empty.
+    ASSERT_TRUE(run.state["violations"].isArray());
+    EXPECT_EQ(run.state["violations"].size(), 0u);
 }
 
 TEST(StateJson, ThePlayerIsTheWholeRecordTheScreensChange) {

@@ -46,6 +46,22 @@ public final class DeviceUnits {
             order = ++orders;
         }
         if (itemId == null || !paid) return;
+        reportPaid(order, itemId);
+    }
+
+    /**
+     * The payment service's paid answer for an item, as it reaches the library; a desktop test
+     * also sends one that closes no open purchase (repeated, or never asked for).
+     */
+    public static void reportPaid(String itemId) {
+        int order;
+        synchronized (DeviceUnits.class) {
+            order = ++orders;
+        }
+        reportPaid(order, itemId);
+    }
+
+    private static void reportPaid(int order, String itemId) {
         if (isGemPack(itemId)) {
             NativePardo.paySucces(itemId);
         } else {

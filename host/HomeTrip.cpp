@@ -1,0 +1,88 @@
+#include "HomeTrip.h"
+
+#include <algorithm>
+
+#include "GrowthWatch.h"
+#include "HostControl.h"
+#include "ResourceManager.h"
+#include "ScreenGlance.h"
+#include "ViolationLog.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kBattleScene = 3, kHallScene = 5, kResultScene = 10;
+
+// Taps the first of these images that is shown; the image tapped, or "".
+std::string tapFirst(HostControl& host, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        std::string why;
+        if (host.tapNode(imageQuery(key), 1, why)) return std::string("tapimage ") + key;
+    }
+    return "";
+}
+
+}  // namespace
+
+void HomeTrip::allow(long frames) { allowance_ = std::min(allowance_ + frames, kAllowanceFrames); }
+
+void HomeTrip::begin(long frame) {
+    start_ = frame;
+    allowance_ = 0;
+    lastStep_ = -1;
+}
+
+std::string HomeTrip::step(long frame, HostControl& host, const ScreenGlance& glance) {
+    if (glance.busy) {
+        allow(1);
+        return "";
+    }
+    if (lastStep_ >= 0 && frame - lastStep_ < kStepFrames) return "";
+    lastStep_ = frame;
+    if (glance.topBox) {
+        allow(kBoxFrames);
+        const std::string tapped = tapFirst(host, {"btn_close", "fuhuo_btn_cancel", "alert_qd_a"});
+        if (!tapped.empty()) return tapped;
+        host.back();
+        return "back";
+    }
+    return leaveScreen(host, glance);
+}
+
+std::string HomeTrip::leaveScreen(HostControl& host, const ScreenGlance& glance) {
+    if (glance.scene == kHallScene) return "";
+    std::string tapped;
+    // A run's own boxes first (an award to claim, the revive offer, a first-use tutorial), then
+    // its pause menu.
+    if (glance.scene == kBattleScene) {
+        tapped = tapFirst(host, {"honnor_btn_award", "btn_close", "alert_qd_a"});
+        if (!tapped.empty()) allow(kBoxFrames);
+        if (tapped.empty()) tapped = tapFirst(host, {"pause_gohome", "pause"});
+    }
+    if (glance.scene == kResultScene) tapped = tapFirst(host, {"check_btn_goon", "check_btn_lvup"});
+    if (tapped.empty()) tapped = tapFirst(host, {"goHome"});
+    if (!tapped.empty()) return tapped;
+    host.back();
+    return "back";
+}
+
+void HomeTrip::check(long frame, const ScreenGlance& glance) {
+    if (!active()) return;
+    if (glance.scene == kHallScene && !glance.layered) {
+        start_ = -1;
+        growth_.sample(frame);
+        return;
+    }
+    if (frame - start_ - allowance_ < kLimitFrames) return;
+    log_.add(frame, "hall not reached from scene " + std::to_string(glance.scene),
+             "going home, the hall did not come within 3 s (scene " + std::to_string(glance.scene) +
+                 (glance.touchOn ? "" : ", touch off") + (glance.busy ? ", busy overlay" : "") +
+                 (glance.topBox    ? ", a box up"
+                  : glance.layered ? ", an overlay up"
+                                   : "") +
+                 ")");
+    start_ = -1;
+}
+
+}  // namespace host

@@ -1,0 +1,25 @@
+#pragma once
+// What a player sees at a glance on the running scene, as the monkey's checks and moves read
+// it: the scene, the touch switch, the busy overlay and the boxes of the alert layer.
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace host {
+
+struct ScreenGlance {
+    int scene = 0;
+    bool touchOn = true;
+    bool busy = false;               // a busy overlay is up
+    bool layered = false;            // the alert layer holds a box or an overlay
+    engine::Node* topBox = nullptr;  // the alert box put up last, or null
+
+    static ScreenGlance now();
+};
+
+// The whole numbers the labels and digit strips under `root` show, in drawing order.
+std::vector<long> numbersShown(engine::Node* root);
+
+}  // namespace host

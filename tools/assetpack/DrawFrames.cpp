@@ -1,6 +1,7 @@
 // Backgrounds, panels, page frames, titles, slots, bars and the pieces of a nine-slice box.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "DrawKit.h"
 #include "Drawers.h"
@@ -118,6 +119,24 @@ void drawBackground(Painter& p, const Subject& s) {
         sky(p, s, dice);
 }
 
+// A label of "WORD@Y ..." words is a column of row captions, each centred at the panel's left
+// quarter on pixel row Y from the top: the words a screen's numbers stand beside.
+bool drawCaptions(Painter& p, const std::string& label) {
+    if (label.find('@') == std::string::npos) return false;
+    std::size_t start = 0;
+    while (start < label.size()) {
+        std::size_t end = label.find(' ', start);
+        if (end == std::string::npos) end = label.size();
+        const std::string word = label.substr(start, end - start);
+        const std::size_t at = word.find('@');
+        if (at != std::string::npos)
+            p.text(word.substr(0, at), p.width() * 0.25, std::atof(word.c_str() + at + 1), p.width() * 0.4, 26,
+                   palette::gold, palette::ink, 0.12);
+        start = end + 1;
+    }
+    return true;
+}
+
 void drawPanel(Painter& p, const Subject& s) {
     const double w = p.width(), h = p.height();
     const double edge = std::max(1.0, std::min(3.0, std::min(w, h) / 20));
@@ -144,7 +163,8 @@ void drawPanel(Painter& p, const Subject& s) {
         }
     }
     p.clearPath();
-    p.text(s.label, w / 2, h / 2, iw * 0.8, std::min(ih * 0.3, 40.0), palette::white, palette::ink, 0.1);
+    if (!drawCaptions(p, s.label))
+        p.text(s.label, w / 2, h / 2, iw * 0.8, std::min(ih * 0.3, 40.0), palette::white, palette::ink, 0.1);
 }
 
 void drawPage(Painter& p, const Subject&) {

@@ -55,14 +55,14 @@ bool HonnorLayer::init() {
 
 void HonnorLayer::createPages() {
     m_globalPage = RankGlobalLayer::create();
-    m_pages.add(this, m_globalPage, m_globalTabItem);
+    m_pages.add(this, m_globalPage, m_globalTabItem.get());
     m_friendPage = RankFriendLayer::create();
-    m_pages.add(this, m_friendPage, m_friendTabItem);
+    m_pages.add(this, m_friendPage, m_friendTabItem.get());
     m_recordPage = HonnorRecordLayer::create();
     m_pages.add(this, m_recordPage, m_honorTabItem);
     m_pages.show(m_recordPage);
     m_zonePage = RankZQLayer::create();
-    m_pages.add(this, m_zonePage, m_zoneTabItem);
+    m_pages.add(this, m_zonePage, m_zoneTabItem.get());
 }
 
 void HonnorLayer::refreshViewSH(float) {

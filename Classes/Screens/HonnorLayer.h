@@ -6,10 +6,10 @@
 // page, are reached only by calling them. The back key and the home button go to the hall.
 #include "BaseLayer.h"
 #include "TabbedPages.h"
+#include "engine/menu/MenuItem.h"
 
 namespace engine {
 class Menu;
-class MenuItemSprite;
 }  // namespace engine
 class HonnorRecordLayer;
 class RankFriendLayer;
@@ -53,9 +53,10 @@ private:
     RankFriendLayer* m_friendPage = nullptr;
     RankZQLayer* m_zonePage = nullptr;
     engine::MenuItemSprite* m_honorTabItem = nullptr;
-    engine::MenuItemSprite* m_zoneTabItem = nullptr;
-    engine::MenuItemSprite* m_globalTabItem = nullptr;
-    engine::MenuItemSprite* m_friendTabItem = nullptr;
+    // In no menu: held here, so that their pages can still be shown selected.
+    engine::RefPtr<engine::MenuItemSprite> m_zoneTabItem;
+    engine::RefPtr<engine::MenuItemSprite> m_globalTabItem;
+    engine::RefPtr<engine::MenuItemSprite> m_friendTabItem;
     engine::Menu* m_tabMenu = nullptr;
     int m_nowPage = 1;
     TabbedPages m_pages;

@@ -20,7 +20,6 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/Sprite.h"
-#include "engine/sprite/SpriteFrameCache.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ engine::LabelTTF* placeText(engine::Node* parent, const std::string& text, float
 // A pet's list picture at half size; hidden for no pet or a pet whose picture is not loaded.
 engine::Sprite* petPicture(int id) {
     const std::string name = WXLogic::getBBSpName_1(id);
-    const bool shown = id > 0 && engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
+    const bool shown = id > 0 && ArtKit::hasFrame(name);
     engine::Sprite* picture = ArtKit::frame(shown ? name : WXLogic::getBBSpName_1(106));
     picture->setScale(0.5f);
     picture->setVisible(shown);

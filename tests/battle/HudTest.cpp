@@ -50,6 +50,33 @@ TEST_F(Hud, TheDistanceShowsInRowsOfYiWanAndMetres) {
     }
 }
 
+// The health frame and bar lie over the top row between the coins and the distance: neither
+// may hide a digit of a four-digit count, which the first thousand metres of a run reach.
+TEST_F(Hud, TheHealthFrameAndBarLeaveFourDigitCoinsAndDistancesInSight) {
+    startSavedBattle("1");
+    run(1);
+    hud()->incCoin(9999);
+    hud()->viewTitleRecord(9999);
+    std::vector<engine::Rect> covers;
+    for (const char* key : {"ui_hp_bg", "battle_hp_bg"}) {
+        const std::string& file = ResourceManager::GetInstance()->getLocalImageString(key);
+        for (const auto& child : hud()->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            if (sprite && sprite->getTexture() == engine::TextureCache::getInstance()->addImage(file))
+                covers.push_back(sprite->boundingBox());
+        }
+    }
+    ASSERT_EQ(covers.size(), 2u);
+    covers.push_back(hud()->hpBar()->boundingBox());
+    for (engine::LabelAtlas* readout : {hud()->coinLabel(), hud()->distanceRow(0)}) {
+        ASSERT_EQ(readout->getString(), "9999");
+        for (const engine::Rect& cover : covers)
+            EXPECT_FALSE(readout->boundingBox().intersectsRect(cover))
+                << readout->boundingBox().origin.x << " + " << readout->boundingBox().size.width << " under "
+                << cover.origin.x << " + " << cover.size.width;
+    }
+}
+
 TEST_F(Hud, TheRunOpensOnTheFullCountdownWithTheButtonsOffForThreeSeconds) {
     const engine::Vec2 pauseButton(240 + 195, 41.65f);
     startSavedBattle("1");

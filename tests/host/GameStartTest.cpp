@@ -54,8 +54,8 @@ TEST(GameStart, TheBarFillsFromTheLeftWhileTheSheetsLoad) {
         return std::abs(a[0] - b[0]) <= 2 && std::abs(a[1] - b[1]) <= 2 && std::abs(a[2] - b[2]) <= 2;
     };
     const int barRow = 800 - 254;  // the bar's centre line, counted from the top
-    EXPECT_FALSE(backdropShows(100, barRow)) << "the left half of the bar shows";
-    EXPECT_TRUE(backdropShows(370, barRow)) << "the right half is still empty";
+    EXPECT_FALSE(backdropShows(150, barRow)) << "the left half of the bar (x 120 to 360) shows";
+    EXPECT_TRUE(backdropShows(330, barRow)) << "the right half is still empty";
 }
 
 // A pack whose resource list names a sheet that is not there: the error box's line on stderr,

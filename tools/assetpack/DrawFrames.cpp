@@ -82,10 +82,10 @@ void sky(Painter& p, const Subject& s, Dice& dice) {
     }
     if (hasWord(s.style, "page")) return;
     if (hasWord(s.style, "loading")) {
-        // The game's name, and the trough the loading bar fills (300 × 24, its centre 254
+        // The game's name, and the trough the loading bar fills (240 × 24, its centre 254
         // points above the bottom).
         p.text(s.label, w / 2, h * 0.3, w * 0.8, h * 0.1, palette::gold, palette::brown, 0.08);
-        p.roundedRect(w / 2 - 153, h - 254 - 15, 306, 30, 15);
+        p.roundedRect(w / 2 - 123, h - 254 - 15, 246, 30, 15);
         p.fillVertical(palette::deep, palette::slate, h - 269, h - 239);
         p.stroke(palette::rim, 2);
         p.clearPath();

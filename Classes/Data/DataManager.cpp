@@ -289,6 +289,12 @@ bool DataManager::achiveBaobaoInfo() {
     return m_userDoc->flush();
 }
 
+bool DataManager::achiveUserInfoAndPets() {
+    if (!m_userDoc) return false;
+    storeUserInfo();
+    return achiveBaobaoInfo();
+}
+
 void DataManager::storeBaobaoInfo() {
     if (!m_userDoc) return;
     Json::Value list(Json::nullValue);
@@ -390,7 +396,7 @@ bool DataManager::setAllData(const std::string& text) {
     user.clampLoadedValues();
     user.userId = userId;
     needsServerData = 0;
-    return achiveUserInfo() && achiveBaobaoInfo();
+    return achiveUserInfoAndPets();
 }
 
 int DataManager::getUserId() const { return m_userDoc ? m_userDoc->getIntegerForKey("uid", 0) : 0; }

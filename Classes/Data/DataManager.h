@@ -29,6 +29,8 @@ public:
     // (the previous save is then kept).
     bool achiveUserInfo();
     bool achiveBaobaoInfo();
+    // The record and the pet list in one write, so that neither is ever kept without the other.
+    bool achiveUserInfoAndPets();
     // The record's keys, or its pet list, written into the player document without a save.
     void storeUserInfo();
     void storeBaobaoInfo();

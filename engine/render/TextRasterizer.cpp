@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/render/FontRegistry.h"
 #include "engine/render/Utf8.h"
@@ -17,7 +18,16 @@ namespace {
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
-// One FreeType library and one face per font file for the life of the process.
+// A character as FreeType renders it at one pixel size: its advance and its coverage.
+struct Glyph {
+    float advance = 0;
+    int left = 0, top = 0;
+    unsigned width = 0, rows = 0;
+    std::vector<unsigned char> coverage;  // rows top to bottom, width bytes each
+};
+
+// One FreeType library, one face per font file, and every glyph rendered, for the life of the
+// process: lists rebuilt on every tap draw the same few characters again and again.
 class FaceCache {
 public:
     ~FaceCache() {
@@ -33,10 +43,30 @@ public:
         faces_[file] = face;
         return face;
     }
+    // The glyph of the face at the pixel size its FT_Set_Pixel_Sizes set last.
+    const Glyph& glyph(FT_Face face, FT_UInt pixelSize, char32_t c) {
+        const auto key = std::make_tuple(face, pixelSize, c);
+        auto found = glyphs_.find(key);
+        if (found != glyphs_.end()) return found->second;
+        Glyph& glyph = glyphs_[key];
+        if (c == U'\n' || FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) return glyph;
+        const FT_GlyphSlot slot = face->glyph;
+        glyph.advance = static_cast<float>(slot->advance.x) / 64.f;
+        glyph.left = slot->bitmap_left;
+        glyph.top = slot->bitmap_top;
+        glyph.width = slot->bitmap.width;
+        glyph.rows = slot->bitmap.rows;
+        glyph.coverage.resize(std::size_t(glyph.width) * glyph.rows);
+        for (unsigned row = 0; row < glyph.rows; ++row)
+            std::copy_n(slot->bitmap.buffer + std::ptrdiff_t(row) * slot->bitmap.pitch, glyph.width,
+                        glyph.coverage.begin() + std::ptrdiff_t(row) * glyph.width);
+        return glyph;
+    }
 
 private:
     FT_Library library_ = nullptr;
     std::map<std::string, FT_Face> faces_;
+    std::map<std::tuple<FT_Face, FT_UInt, char32_t>, Glyph> glyphs_;
 };
 
 FaceCache& faceCache() {
@@ -44,25 +74,17 @@ FaceCache& faceCache() {
     return cache;
 }
 
-float glyphAdvance(FT_Face face, char32_t c) {
-    if (c == U'\n') return 0;
-    if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) != 0) return 0;
-    return static_cast<float>(face->glyph->advance.x) / 64.f;
-}
-
-void drawGlyph(FT_Face face, char32_t c, int penX, int baseline, TextBitmap& out) {
-    if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) return;
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const int left = penX + face->glyph->bitmap_left;
-    const int top = baseline - face->glyph->bitmap_top;
-    for (unsigned row = 0; row < bitmap.rows; ++row) {
+void drawGlyph(const Glyph& glyph, int penX, int baseline, TextBitmap& out) {
+    const int left = penX + glyph.left;
+    const int top = baseline - glyph.top;
+    for (unsigned row = 0; row < glyph.rows; ++row) {
         const int y = top + static_cast<int>(row);
         if (y < 0 || y >= out.height) continue;
-        for (unsigned col = 0; col < bitmap.width; ++col) {
+        for (unsigned col = 0; col < glyph.width; ++col) {
             const int x = left + static_cast<int>(col);
             if (x < 0 || x >= out.width) continue;
             unsigned char& dst = out.alpha[std::size_t(y) * out.width + x];
-            dst = std::max(dst, bitmap.buffer[row * bitmap.pitch + col]);
+            dst = std::max(dst, glyph.coverage[std::size_t(row) * glyph.width + col]);
         }
     }
 }
@@ -129,7 +151,11 @@ bool rasterizeText(const std::string& utf8, const FontDefinition& font, TextBitm
     const int lineHeight = static_cast<int>(face->size->metrics.height >> 6);
 
     const std::u32string text = decodeUtf8(utf8);
-    const auto advance = [face](char32_t c) { return glyphAdvance(face, c); };
+    FaceCache& cache = faceCache();
+    const auto glyph = [&cache, face, pixelSize](char32_t c) -> const Glyph& {
+        return cache.glyph(face, pixelSize, c);
+    };
+    const auto advance = [&glyph](char32_t c) { return glyph(c).advance; };
     const std::vector<std::u32string> lines = wrapText(text, font.dimensions.width, advance);
     std::vector<float> widths;
     float textWidth = 0;
@@ -163,7 +189,7 @@ bool rasterizeText(const std::string& utf8, const FontDefinition& font, TextBitm
             x = out.width - widths[i];
         const int baseline = top + static_cast<int>(i) * lineHeight + ascender;
         for (char32_t c : lines[i]) {
-            drawGlyph(face, c, static_cast<int>(std::lround(x)), baseline, out);
+            drawGlyph(glyph(c), static_cast<int>(std::lround(x)), baseline, out);
             x += advance(c);
         }
     }

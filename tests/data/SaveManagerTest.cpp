@@ -128,6 +128,25 @@ TEST_F(SaveManager, CoinAndGemChangesWriteTheirKeyAlone) {
     EXPECT_EQ(data.uploadAllowed, 1) << "single-key saves keep the set valid";
 }
 
+TEST_F(SaveManager, TheRecordAndThePetListGoTogether) {
+    user.setMyCoin(1234);
+    BaobaoInfo pet;
+    pet.type = 203;
+    pet.isGo = 1;
+    pet.isGoSt = 1;
+    user.pets[0] = pet;
+    user.petSlot[0][0] = 1;
+    ASSERT_TRUE(data.achiveUserInfoAndPets());
+    EXPECT_EQ(storedValue(dir.file("user.xml"), "user_coin"), "1234");
+    EXPECT_EQ(storedValue(dir.file("user.xml"), "user_fightBB_1"), "1");
+    EXPECT_NE(storedValue(dir.file("user.xml"), "BaoBao").find("\"type\":203"), std::string::npos);
+    start();
+    EXPECT_EQ(data.uploadAllowed, 1);
+    EXPECT_EQ(user.getMyCoin(), 1234);
+    ASSERT_EQ(user.pets.size(), 1u);
+    EXPECT_EQ(user.pets.at(0).isGo, 1);
+}
+
 TEST_F(SaveManager, CounterRefreshIsPostedOutsideTheBattleAndHall) {
     const int cases[][2] = {{0, 1}, {3, 0}, {5, 0}, {7, 1}, {13, 1}};
     for (const auto& c : cases) {

@@ -117,3 +117,21 @@ TEST(TextRasterizerTest, InvalidUtf8AndEmptyTextAreSafe) {
     EXPECT_EQ(bitmap.width, 1);
     EXPECT_EQ(coverage(bitmap, 0, 1), 0);
 }
+
+// Glyphs are kept once rendered: a text drawn again, at another size in between, comes out the
+// same, and each size keeps its own glyphs.
+TEST(TextRasterizerTest, ATextDrawnAgainIsTheSameAtEachSize) {
+    FontDefinition small, large;
+    small.fontSize = 18;
+    large.fontSize = 30;
+    const std::string text = "\xe6\x94\xbb\xe5\x87\xbb\xe5\x8a\x9b: 10 Ag";
+    TextBitmap first, other, again;
+    ASSERT_TRUE(rasterizeText(text, small, first));
+    ASSERT_TRUE(rasterizeText(text, large, other));
+    ASSERT_TRUE(rasterizeText(text, small, again));
+    EXPECT_EQ(again.width, first.width);
+    EXPECT_EQ(again.height, first.height);
+    EXPECT_EQ(again.alpha, first.alpha);
+    EXPECT_GT(other.width, first.width);
+    EXPECT_GT(other.height, first.height);
+}

@@ -27,6 +27,12 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
 
 void reportPngWarning(png_structp, png_const_charp) {}
 
+constexpr png_uint_32 kLargestSide = 16384;
+
+png_uint_32 bigEndian32(const unsigned char* at) {
+    return png_uint_32(at[0]) << 24 | png_uint_32(at[1]) << 16 | png_uint_32(at[2]) << 8 | png_uint_32(at[3]);
+}
+
 }  // namespace
 
 bool Image::initWithImageFile(const std::string& path) {
@@ -53,7 +59,7 @@ bool Image::initWithImageData(const unsigned char* bytes, std::size_t length) {
     png_read_info(png, info);
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
-    if (width == 0 || height == 0 || width > 16384 || height > 16384) png_error(png, "bad size");
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) png_error(png, "bad size");
     const int colorType = png_get_color_type(png, info);
     if (png_get_bit_depth(png, info) == 16) png_set_strip_16(png);
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -74,6 +80,31 @@ bool Image::initWithImageData(const unsigned char* bytes, std::size_t length) {
     width_ = static_cast<int>(width);
     height_ = static_cast<int>(height);
     return true;
+}
+
+bool Image::readPngSize(const unsigned char* bytes, std::size_t length, int& width, int& height) {
+    if (!bytes || length < 8 || png_sig_cmp(bytes, 0, 8) != 0) return false;
+    constexpr std::size_t kChunkFrame = 12;  // length, type and CRC around a chunk's data
+    std::size_t at = 8;
+    png_uint_32 w = 0, h = 0;
+    while (length - at >= kChunkFrame) {
+        const png_uint_32 size = bigEndian32(bytes + at);
+        if (size > length - at - kChunkFrame) return false;
+        const unsigned char* type = bytes + at + 4;
+        if (at == 8) {
+            if (size != 13 || std::memcmp(type, "IHDR", 4) != 0) return false;
+            w = bigEndian32(type + 4);
+            h = bigEndian32(type + 8);
+            if (w == 0 || h == 0 || w > kLargestSide || h > kLargestSide) return false;
+        }
+        at += kChunkFrame + size;
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            width = static_cast<int>(w);
+            height = static_cast<int>(h);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Image::initWithRawData(const unsigned char* rgba, int width, int height) {

@@ -16,6 +16,9 @@ public:
     bool initWithImageFile(const std::string& path);
     bool initWithImageData(const unsigned char* bytes, std::size_t length);
     bool initWithRawData(const unsigned char* rgba, int width, int height);
+    // The size in a PNG's header without decoding it; false unless its chunks are whole, the
+    // first the header and the last the end, and the size one that decoding accepts.
+    static bool readPngSize(const unsigned char* bytes, std::size_t length, int& width, int& height);
     // Reads back a rectangle of the current framebuffer (GL origin bottom-left).
     bool initWithFramebuffer(int x, int y, int width, int height);
 

@@ -93,12 +93,20 @@ void add(Texture2D* texture, GLProgram* program, const BlendFunc& blend, const V
     if (!program || count == 0) return;
     Pending& batch = pending();
     const Mat4& projection = matrix::projection();
-    const GLuint name = texture ? texture->getName() : 0;
+    // Asked for only once a quad shows: a texture's first name uploads its pixels, which
+    // flushes the batch, and a picture never seen need not be uploaded at all.
+    GLuint name = 0;
+    bool named = !texture;
     for (std::size_t i = 0; i < count; ++i) {
         const V3F_C4B_T2F_Quad& q = quads[i];
         const V3F_C4B_T2F_Quad world{transformed(q.tl, transform), transformed(q.bl, transform),
                                      transformed(q.tr, transform), transformed(q.br, transform)};
         if (outsideView(world, projection)) continue;
+        if (!named) {
+            name = texture->getName();
+            named = true;
+            if (!name) return;  // a damaged picture draws nothing
+        }
         const bool sameState = batch.texture == name && batch.program == program && batch.blend == blend;
         if (!batch.quads.empty() && (!sameState || batch.quads.size() == kMaxQuads)) flush();
         batch.texture = name;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/GLState.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageDecodeJob.h"
 
 namespace engine {
 
@@ -39,6 +42,7 @@ void Texture2D::deleteName() {
 
 bool Texture2D::upload(const unsigned char* rgba, int width, int height) {
     if (width <= 0 || height <= 0) return false;
+    pending_.reset();
     deleteName();
     glGenTextures(1, &name_);
     gl::bindTexture2D(name_);
@@ -83,12 +87,26 @@ bool Texture2D::initWithImage(const Image* image) {
 }
 
 bool Texture2D::initWithFile(const std::string& path) {
-    Image image;
-    if (!image.initWithImageFile(path)) return false;
+    bool read = false;
+    std::string bytes = FileUtils::getInstance()->getFileData(path, &read);
+    int width = 0, height = 0;
+    if (!read || !Image::readPngSize(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), width, height))
+        return false;
+    deleteName();
     source_ = Source::File;
     path_ = path;
     pixels_.clear();
-    return upload(image.getData(), image.getWidth(), image.getHeight());
+    width_ = width;
+    height_ = height;
+    pending_ = ImageDecodeJob::start(std::move(bytes));
+    return true;
+}
+
+void Texture2D::uploadDecoded() {
+    const std::shared_ptr<ImageDecodeJob> job = std::move(pending_);
+    const Image* image = job->wait();
+    if (!image || !upload(image->getData(), image->getWidth(), image->getHeight()))
+        logWarning("engine", "picture \"%s\" is damaged: drawn as nothing", path_.c_str());
 }
 
 bool Texture2D::initWithString(const std::string& text, const FontDefinition& font) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <GLES2/gl2.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Image;
+class ImageDecodeJob;
 
 // A GL texture that knows where its pixels came from, so that it can upload them again
 // into a new GL name after the context was re-created: file textures read their file,
@@ -27,7 +29,9 @@ public:
     // kept copy; false for another kind of texture or a rectangle not wholly inside.
     bool updatePixels(int x, int y, int width, int height, const unsigned char* rgba);
     bool initWithImage(const Image* image);
-    // Reads a PNG; reloads come from the same file.
+    // Reads a PNG's size at once and decodes its pixels beside, uploading them when the GL name
+    // is first asked for; false on a missing file or one whose chunks are not whole. A picture
+    // damaged inside is reported then and draws nothing. Reloads come from the same file.
     bool initWithFile(const std::string& path);
     // White text whose alpha is the glyph coverage, tinted by the vertex colour when drawn.
     bool initWithString(const std::string& text, const FontDefinition& font);
@@ -38,7 +42,10 @@ public:
     // nothing, when the size is not the texture's.
     bool keepDrawnPixels(std::vector<unsigned char> rgba);
 
-    GLuint getName() const { return name_; }
+    GLuint getName() {
+        if (pending_) uploadDecoded();
+        return name_;
+    }
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
@@ -59,6 +66,8 @@ public:
 private:
     enum class Source { None, File, Pixels, Text, Empty };
     bool upload(const unsigned char* rgba, int width, int height);
+    // Waits for the file's pixels and uploads them.
+    void uploadDecoded();
     void deleteName();
 
     GLuint name_ = 0;
@@ -69,6 +78,7 @@ private:
     std::string text_;
     FontDefinition font_;
     std::vector<unsigned char> pixels_;
+    std::shared_ptr<ImageDecodeJob> pending_;  // a file's pixels not uploaded yet
 };
 
 }  // namespace engine

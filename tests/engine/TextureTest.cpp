@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "GLTestContext.h"
+#include "LogWatch.h"
 #include "TempDir.h"
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/TextureCache.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 
 using namespace engine;
@@ -61,6 +66,66 @@ TEST_F(TextureTest, DamagedOrMissingPngIsRefused) {
     EXPECT_FALSE(image.initWithImageFile(dir.file("missing.png")));
     testsupport::writeFile(dir.file("text.png"), "not a picture at all");
     EXPECT_FALSE(image.initWithImageFile(dir.file("text.png")));
+}
+
+TEST_F(TextureTest, PngSizeIsReadOnlyFromWholeChunksEndingTheFile) {
+    const std::string bytes = testsupport::readFile(path);
+    auto sizeOf = [](std::string data, int& width, int& height) {
+        return Image::readPngSize(reinterpret_cast<const unsigned char*>(data.data()), data.size(), width, height);
+    };
+    int width = 0, height = 0;
+    ASSERT_TRUE(sizeOf(bytes, width, height));
+    EXPECT_EQ(width, 4);
+    EXPECT_EQ(height, 4);
+
+    std::string notHeaderFirst = bytes, tooWide = bytes;
+    notHeaderFirst.replace(12, 4, "IDAT");
+    tooWide.replace(16, 4, std::string("\0\0\x4e\x20", 4));  // 20,000 pixels
+    const struct {
+        const char* what;
+        std::string data;
+    } refused[] = {
+        {"empty", ""},
+        {"signature only", bytes.substr(0, 8)},
+        {"header cut", bytes.substr(0, 20)},
+        {"data cut", bytes.substr(0, 60)},
+        {"end chunk cut", bytes.substr(0, bytes.size() - 1)},
+        {"no end chunk", bytes.substr(0, bytes.size() - 12)},
+        {"first chunk not the header", notHeaderFirst},
+        {"wider than decoding takes", tooWide},
+        {"not a picture", "not a picture at all, but long enough"},
+    };
+    for (const auto& test : refused) {
+        width = height = -1;
+        EXPECT_FALSE(sizeOf(test.data, width, height)) << test.what;
+        EXPECT_EQ(width, -1) << test.what;
+    }
+}
+
+// The size is known when the file is read; the pixels are decoded beside and uploaded when first
+// drawn. Damage inside whole chunks shows only then: reported once, and the picture draws nothing.
+TEST_F(TextureTest, PictureDamagedInsideIsReportedOnceWhenFirstDrawnAndDrawsNothing) {
+    std::string bytes = testsupport::readFile(path);
+    const std::size_t data = bytes.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    bytes[data + 6] = static_cast<char>(bytes[data + 6] ^ 0x55);  // its CRC no longer matches
+    const std::string damaged = dir.file("damaged.png");
+    testsupport::writeFile(damaged, bytes);
+    std::vector<std::string> warnings;
+    testsupport::LogCapture capture([&](const LogEntry& line) {
+        if (line.level == LogLevel::Warning) warnings.push_back(line.text);
+    });
+
+    Texture2D* texture = TextureCache::getInstance()->addImage(damaged);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 4);
+    EXPECT_TRUE(warnings.empty());
+    RefPtr<Sprite> sprite(Sprite::createWithTexture(texture));
+    sprite->setPosition(Vec2(8, 8));
+    for (int frame = 0; frame < 2; ++frame) sprite->visit(Mat4());
+    EXPECT_EQ(quadbatch::pendingQuads(), 0u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("damaged.png"), std::string::npos) << warnings[0];
 }
 
 TEST_F(TextureTest, TextureDrawsTheImageUpright) {

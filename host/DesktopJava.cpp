@@ -31,9 +31,18 @@ bool ask(const char* title, const std::string& text, const char* yes, const char
     return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
 }
 
-}  // namespace
+// The device id the launch asks for needs the digest, file and text classes, which take longer
+// to load than all the rest of the Java side's start.
+void warmFirstCall(JNIEnv* env) {
+    if (jclass device = env->FindClass("com/zof/drimlox/DeviceUtility")) {
+        if (jmethodID id = env->GetStaticMethodID(device, "getDeviceIdentifier", "()Ljava/lang/String;"))
+            env->DeleteLocalRef(env->CallStaticObjectMethod(device, id));
+        env->DeleteLocalRef(device);
+    }
+    env->ExceptionClear();
+}
 
-bool DesktopJava::start(const std::string& classPath, std::string& error) {
+JavaVM* createJvm(const std::string& classPath) {
     std::string classPathOption = "-Djava.class.path=" + classPath;
     // The Java side is a few small classes called now and then: the JVM starts with the shared
     // class archive, a small serial heap, the first compiler tier only and no performance file.
@@ -45,10 +54,35 @@ bool DesktopJava::start(const std::string& classPath, std::string& error) {
     args.version = JNI_VERSION_1_8;
     args.nOptions = static_cast<jint>(options.size());
     args.options = options.data();
+    JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&vm_, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-        vm_ = nullptr;
-        error = "the Java VM did not start (class path " + classPath + ")";
+    return JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) == JNI_OK ? vm : nullptr;
+}
+
+}  // namespace
+
+DesktopJava::~DesktopJava() {
+    if (starter_.joinable()) starter_.join();
+}
+
+void DesktopJava::begin(const std::string& classPath) {
+    classPath_ = classPath;
+    std::promise<JavaVM*> started;
+    starting_ = started.get_future();
+    starter_ = std::thread([classPath, started = std::move(started)]() mutable {
+        JavaVM* vm = createJvm(classPath);
+        started.set_value(vm);
+        if (!vm) return;
+        JNIEnv* env = nullptr;
+        if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) == JNI_OK) warmFirstCall(env);
+        vm->DetachCurrentThread();
+    });
+}
+
+bool DesktopJava::finish(std::string& error) {
+    vm_ = starting_.valid() ? starting_.get() : nullptr;
+    if (!vm_) {
+        error = "the Java VM did not start (class path " + classPath_ + ")";
         return false;
     }
     jvmStartedInThisProcess = true;

@@ -1,8 +1,10 @@
 #pragma once
 #include <jni.h>
 
+#include <future>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace host {
 
@@ -16,9 +18,15 @@ public:
     DesktopJava(const DesktopJava&) = delete;
     DesktopJava& operator=(const DesktopJava&) = delete;
 
-    // Starts the JVM with the game's classes and hands it to the library (JNI_OnLoad).
-    // False, with a one-line `error`, when it cannot start.
-    bool start(const std::string& classPath, std::string& error);
+    ~DesktopJava();
+
+    // Starts the JVM with the game's classes on a thread of its own, beside what the caller
+    // does next (opening the view); once it runs, that thread loads the classes of the launch's
+    // slowest call (the device id), so that the call finds them ready.
+    void begin(const std::string& classPath);
+    // Waits for the JVM of begin() and hands it to the library (JNI_OnLoad). False, with a
+    // one-line `error`, when it did not start.
+    bool finish(std::string& error);
     bool started() const { return vm_ != nullptr; }
 
     // The item id of the oldest purchase waiting for the player's answer.
@@ -41,6 +49,9 @@ public:
 
 private:
     JavaVM* vm_ = nullptr;
+    std::string classPath_;
+    std::future<JavaVM*> starting_;
+    std::thread starter_;
 };
 
 }  // namespace host

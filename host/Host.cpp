@@ -75,13 +75,14 @@ bool Host::openView() {
 }
 
 int Host::run() {
-    if (!prepareFiles() || !openView()) return 1;
+    if (!prepareFiles()) return 1;
+    if (!options_.noJava) java_.begin(GAME_JAVA_JAR);
+    if (!openView()) return 1;
     Director* director = Director::getInstance();
     if (options_.headless) director->setFixedDeltaTime(1.0f / 56);
     if (!options_.server.empty() && library_.setServerUrl) library_.setServerUrl(options_.server);
     std::string error;
-    if (!options_.noJava && !java_.start(GAME_JAVA_JAR, error))
-        engine::logWarning("game", "%s; running without Java", error.c_str());
+    if (!options_.noJava && !java_.finish(error)) engine::logWarning("game", "%s; running without Java", error.c_str());
     library_.onLoad();
     const Size frame = view_->getFrameSize();
     library_.nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));

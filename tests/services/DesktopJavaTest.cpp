@@ -16,6 +16,11 @@
 #include "ServicesTest.h"
 
 #include <gtest/gtest.h>
+#include <openssl/sha.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -70,11 +75,23 @@ TEST_F(DesktopJava, TheExitPromptAsksBeforeQuitting) {
     EXPECT_TRUE(frames.director()->isEnded());
 }
 
+// Saves and the server know a player by it: the first 8 bytes of the SHA-256 of "device:" and
+// the machine id, in lower-case hex.
 TEST_F(DesktopJava, TheDeviceIdIsStableAndMusicIsOn) {
     const std::string id = DeviceUtility::getDeviceIdentifier();
     EXPECT_EQ(id.size(), 16u);
     EXPECT_EQ(DeviceUtility::getDeviceIdentifier(), id);
     EXPECT_TRUE(GlobleUnits::getInstance()->MusicStaet());
+
+    std::ifstream machine("/etc/machine-id");
+    std::string seed;
+    if (!std::getline(machine, seed) || seed.empty()) GTEST_SKIP() << "no machine id here";
+    const std::string text = "device:" + seed;
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+    char hex[17];
+    for (int i = 0; i < 8; ++i) std::snprintf(hex + i * 2, 3, "%02x", digest[i]);
+    EXPECT_EQ(id, std::string(hex));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ public final class DeviceUtility {
             byte[] digest = MessageDigest.getInstance("SHA-256")
                     .digest(("device:" + seed).getBytes(StandardCharsets.UTF_8));
             StringBuilder hex = new StringBuilder();
-            for (int i = 0; i < 8; i++) hex.append(String.format("%02x", digest[i]));
+            // Not String.format: its formatter is a large part of the Java side's start.
+            for (int i = 0; i < 8; i++) hex.append(Integer.toHexString((digest[i] & 0xff) | 0x100).substring(1));
             return hex.toString();
         } catch (NoSuchAlgorithmException e) {
             return "";

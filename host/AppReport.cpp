@@ -1,6 +1,7 @@
 #include "AppReport.h"
 
 #include <memory>
+#include <vector>
 
 #include "AlertLayer.h"
 #include "BaseScene.h"
@@ -153,7 +154,7 @@ struct Logs {
     Json::Value scenes{Json::arrayValue};
     Json::Value sounds{Json::arrayValue};
     Json::Value trace{Json::arrayValue};
-    std::function<void(const std::string&)> traceWatcher;
+    std::vector<std::function<void(const std::string&)>> traceWatchers;
 };
 
 Logs& logs() {
@@ -169,7 +170,7 @@ void addAppReport() {
     audio->setBackend(std::make_unique<SoundLog>(audio->setBackend(nullptr), logs.sounds));
     setTraceListener([](const std::string& line) {
         host::logs().trace.append(line);
-        if (host::logs().traceWatcher) host::logs().traceWatcher(line);
+        for (const auto& watcher : host::logs().traceWatchers) watcher(line);
     });
 
     static SceneLog* scenes = new SceneLog(logs.scenes);
@@ -190,6 +191,8 @@ void addAppReport() {
     report.add("saveErrors", saveErrors);
 }
 
-void watchTrace(std::function<void(const std::string& line)> watcher) { logs().traceWatcher = std::move(watcher); }
+void watchTrace(std::function<void(const std::string& line)> watcher) {
+    logs().traceWatchers.push_back(std::move(watcher));
+}
 
 }  // namespace host

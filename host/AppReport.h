@@ -13,7 +13,8 @@ namespace host {
 // Call once, before the first frame.
 void addAppReport();
 
-// Also hands each trace line to `watcher` as it is passed on (after addAppReport).
+// Also hands each trace line to `watcher` as it is passed on (after addAppReport); watchers
+// are called in the order added.
 void watchTrace(std::function<void(const std::string& line)> watcher);
 
 }  // namespace host

@@ -25,23 +25,23 @@ std::string tapFirst(HostControl& host, std::initializer_list<const char*> keys)
 
 }  // namespace
 
-void HomeTrip::allow(long frames) { allowance_ = std::min(allowance_ + frames, kAllowanceFrames); }
+void HomeTrip::allow(long& waited, long frames, long most) { waited = std::min(waited + frames, most); }
 
 void HomeTrip::begin(long frame) {
     start_ = frame;
-    allowance_ = 0;
+    busyFrames_ = boxFrames_ = 0;
     lastStep_ = -1;
 }
 
 std::string HomeTrip::step(long frame, HostControl& host, const ScreenGlance& glance) {
     if (glance.busy) {
-        allow(1);
+        allow(busyFrames_, 1, kBusyFrames);
         return "";
     }
     if (lastStep_ >= 0 && frame - lastStep_ < kStepFrames) return "";
     lastStep_ = frame;
     if (glance.topBox) {
-        allow(kBoxFrames);
+        allow(boxFrames_, kBoxFrames, kBoxesFrames);
         const std::string tapped = tapFirst(host, {"btn_close", "fuhuo_btn_cancel", "alert_qd_a"});
         if (!tapped.empty()) return tapped;
         host.back();
@@ -57,7 +57,7 @@ std::string HomeTrip::leaveScreen(HostControl& host, const ScreenGlance& glance)
     // its pause menu.
     if (glance.scene == kBattleScene) {
         tapped = tapFirst(host, {"honnor_btn_award", "btn_close", "alert_qd_a"});
-        if (!tapped.empty()) allow(kBoxFrames);
+        if (!tapped.empty()) allow(boxFrames_, kBoxFrames, kBoxesFrames);
         if (tapped.empty()) tapped = tapFirst(host, {"pause_gohome", "pause"});
     }
     if (glance.scene == kResultScene) tapped = tapFirst(host, {"check_btn_goon", "check_btn_lvup"});
@@ -74,7 +74,7 @@ void HomeTrip::check(long frame, const ScreenGlance& glance) {
         growth_.sample(frame);
         return;
     }
-    if (frame - start_ - allowance_ < kLimitFrames) return;
+    if (frame - start_ - busyFrames_ - boxFrames_ < kLimitFrames) return;
     log_.add(frame, "hall not reached from scene " + std::to_string(glance.scene),
              "going home, the hall did not come within 3 s (scene " + std::to_string(glance.scene) +
                  (glance.touchOn ? "" : ", touch off") + (glance.busy ? ", busy overlay" : "") +

@@ -3,8 +3,9 @@
 // (its close or cancel button, else its OK), claims a run's awards and leaves it through the
 // pause menu and the result screen, and takes the top bar's home button or the back key, one
 // step every quarter second. The hall must come within 3 s; the time waited on a busy overlay
-// and half a second per box closed are not counted, up to 8 s in all (a wait that never ends
-// is caught too). A screen whose menus stay off with nothing to close is caught so.
+// (up to 8 s) and half a second per box closed (up to 3 s) are not counted, so a wait that
+// never ends and a box that never closes are caught too, as is a screen whose menus stay off
+// with nothing on it to close.
 #include <string>
 
 namespace host {
@@ -26,18 +27,20 @@ public:
     void check(long frame, const ScreenGlance& glance);
 
     static constexpr long kLimitFrames = 3 * 56;
-    static constexpr long kAllowanceFrames = 8 * 56;
+    static constexpr long kBusyFrames = 8 * 56;
     static constexpr long kBoxFrames = 28;
+    static constexpr long kBoxesFrames = 3 * 56;
     static constexpr long kStepFrames = 14;
 
 private:
-    void allow(long frames);
+    static void allow(long& waited, long frames, long most);
     std::string leaveScreen(HostControl& host, const ScreenGlance& glance);
 
     ViolationLog& log_;
     GrowthWatch& growth_;
     long start_ = -1;
-    long allowance_ = 0;  // frames waited on overlays and spent on boxes, not counted against the limit
+    // Frames waited on busy overlays and spent closing boxes, not counted against the limit.
+    long busyFrames_ = 0, boxFrames_ = 0;
     long lastStep_ = -1;
 };
 

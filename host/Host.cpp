@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -97,7 +98,7 @@ int Host::run() {
             scriptFailed = true;
             break;
         }
-        if (driver_) driver_->beforeFrame(frame_, *this);
+        for (FrameDriver* driver : drivers_) driver->beforeFrame(frame_, *this);
         java_.askPlayer(window_ != nullptr);
         if (director->isEnded()) break;
         const int shots = requestScreenshots();
@@ -105,7 +106,7 @@ int Host::run() {
         screenshotsTaken_ += shots;
         if (shots > 0 && offscreen_->lastScreenshotFailed()) screenshotsFailed_ = true;
         if (director->isEnded()) break;  // the frame was the director's last
-        if (driver_) driver_->afterFrame(frame_);
+        for (FrameDriver* driver : drivers_) driver->afterFrame(frame_);
         ++frame_;
         if (window_) pace();
     }
@@ -123,7 +124,9 @@ int Host::run() {
         engine::logWarning("game", "not every screenshot was written (they need --headless and a frame that ran)");
         code = 1;
     }
-    if (code == 0 && driver_ && driver_->failed()) {
+    const bool checkFailed =
+        std::any_of(drivers_.begin(), drivers_.end(), [](const FrameDriver* driver) { return driver->failed(); });
+    if (code == 0 && checkFailed) {
         engine::logWarning("game", "a check failed on the run (\"violations\" in the state report); exit code 4");
         code = 4;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <vector>
 
 #include "DesktopJava.h"
 #include "FrameDriver.h"
@@ -26,8 +27,9 @@ public:
     // script line failed (a node to tap was not shown), 3 when the game's start-up stopped on
     // its error box (its frames still run, on no scene), 4 when the frame driver's checks failed.
     int run();
-    // Made-up input and per-frame checks (the monkey); not owned, outlives run().
-    void setDriver(FrameDriver* driver) { driver_ = driver; }
+    // Made-up input and per-frame checks (the monkey), run in the order added; not owned,
+    // each outlives run().
+    void addDriver(FrameDriver* driver) { drivers_.push_back(driver); }
 
     void touch(engine::TouchDispatcher::Phase phase, const engine::Vec2& point) override;
     bool tapNode(const engine::NodeQuery& query, int nth, std::string& why) override;
@@ -55,7 +57,7 @@ private:
     InputScript script_;
     GameLibrary library_;
     DesktopJava java_;
-    FrameDriver* driver_ = nullptr;
+    std::vector<FrameDriver*> drivers_;
     engine::GLView* view_ = nullptr;
     engine::SDLWindowView* window_ = nullptr;
     engine::EGLView* offscreen_ = nullptr;

@@ -33,8 +33,11 @@ FileUtils* FileUtils::getInstance() {
 
 FileUtils::FileUtils() : writablePath_(currentDirectory()) {}
 
+// Kept absolute, so a found path is absolute and finding it again gives the same path.
 void FileUtils::setAssetsRoot(const std::string& folder) {
-    assetsRoot_ = withSeparator(folder);
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(folder.empty() ? "." : folder, error).lexically_normal();
+    assetsRoot_ = error ? withSeparator(folder) : withSeparator(absolute.string());
     ++searchGeneration_;
 }
 

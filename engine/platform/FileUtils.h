@@ -10,7 +10,7 @@ class FileUtils {
 public:
     static FileUtils* getInstance();
 
-    // Relative search paths are taken below this folder; "" is the current directory.
+    // Relative search paths are taken below this folder, made absolute; "" is the current directory.
     void setAssetsRoot(const std::string& folder);
     const std::string& getAssetsRoot() const { return assetsRoot_; }
 

@@ -70,6 +70,14 @@ TEST_F(FileUtilsTest, AddedPathsGoLastUnlessPutInFront) {
     EXPECT_EQ(files->fullPathForFilename(assets.file("gone.txt")), "");
 }
 
+TEST_F(FileUtilsTest, ARelativeRootFindsAbsolutePathsThatFindThemselvesAgain) {
+    files->setAssetsRoot(std::filesystem::relative(assets.path()).string());
+    files->setSearchPaths({"", "hd"});
+    const std::string found = files->fullPathForFilename("hd.txt");
+    EXPECT_EQ(found, assets.file("hd/hd.txt"));
+    EXPECT_EQ(files->fullPathForFilename(found), found);
+}
+
 TEST_F(FileUtilsTest, FileDataIsEveryByteOrAFailure) {
     const std::string binary("a\0b\xff\n", 5);
     testsupport::writeFile(assets.file("bin"), binary);

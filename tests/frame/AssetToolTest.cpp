@@ -75,6 +75,9 @@ TEST(ArtistTest, FrameNamesGiveTheirStripAndNumber) {
     EXPECT_EQ(assets::frameOf("b_fire_03_02.png").strip, "b_fire_03_02");
     EXPECT_EQ(assets::frameOf("b_fire_03_02.png").frame, 0);
     EXPECT_EQ(assets::frameOf("First_bg").strip, "First_bg");
+    // A pet's four-digit id is part of its name, not a frame number.
+    EXPECT_EQ(assets::frameOf("petName_1001.png").strip, "petName_1001");
+    EXPECT_EQ(assets::frameOf("petName_2003.png").frame, 0);
 }
 
 TEST(ArtistTest, RefusesATableNamingAFamilyNobodyDraws) {

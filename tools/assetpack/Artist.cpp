@@ -43,7 +43,8 @@ FrameOf frameOf(const std::string& file) {
     const bool png = file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
     const std::string name = png ? file.substr(0, file.size() - 4) : file;
     const std::size_t n = name.size();
-    bool numbered = n > 5 && name[n - 5] == '_';
+    // Strips are far shorter than 1000 frames, so their numbers start with 0: "petName_1001" is a name.
+    bool numbered = n > 5 && name[n - 5] == '_' && name[n - 4] == '0';
     for (std::size_t i = n - 4; numbered && i < n; ++i) numbered = std::isdigit(static_cast<unsigned char>(name[i]));
     if (numbered) return FrameOf{name.substr(0, n - 5), std::stoi(name.substr(n - 4))};
     return FrameOf{name, 0};

@@ -12,8 +12,8 @@
 
 namespace assets {
 
-// "crab_1_0001.png" is frame 1 of "crab_1"; a name without a four-digit frame number is
-// frame 0 of itself. The ".png" is dropped.
+// "crab_1_0001.png" is frame 1 of "crab_1"; a name without a four-digit frame number from
+// 0000 to 0999 ("petName_1001.png") is frame 0 of itself. The ".png" is dropped.
 struct FrameOf {
     std::string strip;
     int frame = 0;

@@ -1,5 +1,5 @@
 // What the hero picks up and keeps: gold coins (spinning, in piles, as pop-ups), blue gems,
-// the power-ups in their bubbles, and the pets by element and tier.
+// the power-ups in their bubbles, the pets by element and tier, and the food pets.
 #include <algorithm>
 #include <cmath>
 
@@ -211,6 +211,28 @@ void friendlyEyes(Painter& p, double y, double spread, double size) {
     }
 }
 
+// The food pets ("b_m_"): a fruit with a leaf, redder, then golden, the dearer it sells.
+void fruit(Painter& p, int tier) {
+    const double w = p.width(), h = p.height(), r = std::min(w, h) * 0.32;
+    const Rgba skin = tier >= 3 ? palette::gold : tier == 2 ? palette::orange : palette::red;
+    cairo_t* cr = p.cr();
+    p.circle(w / 2, h / 2 + r * 0.15, r);
+    p.shadow(std::max(1.0, r * 0.08));
+    p.fillRadial(lighter(skin, 0.5), darker(skin, 0.2), w / 2 - r * 0.35, h / 2 - r * 0.3, r * 1.4);
+    p.stroke(darker(skin, 0.6), std::max(1.2, r * 0.06));
+    p.clearPath();
+    cairo_move_to(cr, w / 2, h / 2 - r * 0.8);
+    cairo_curve_to(cr, w / 2 + r * 0.2, h / 2 - r * 1.3, w / 2 + r * 0.8, h / 2 - r * 1.25, w / 2 + r * 0.9,
+                   h / 2 - r * 1.0);
+    cairo_curve_to(cr, w / 2 + r * 0.6, h / 2 - r * 0.7, w / 2 + r * 0.2, h / 2 - r * 0.7, w / 2, h / 2 - r * 0.8);
+    p.fill(palette::green);
+    p.stroke(palette::leaf, std::max(1.0, r * 0.05));
+    p.clearPath();
+    p.circle(w / 2 - r * 0.4, h / 2 - r * 0.2, r * 0.18);
+    p.fill(Rgba{1, 1, 1, 0.6});
+    p.clearPath();
+}
+
 }  // namespace
 
 void drawCoin(Painter& p, const Subject& s) {
@@ -260,10 +282,14 @@ void drawPowerUp(Painter& p, const Subject& s) {
 }
 
 // A round creature in its element's colour with friendly eyes; higher tiers grow wings, a
-// crown and a glow.
+// crown and a glow. The food pets are fruit.
 void drawPet(Painter& p, const Subject& s) {
     const double w = p.width(), h = p.height();
     const int tier = std::clamp(s.number(0, 1), 1, 6);
+    if (s.name.compare(0, 4, "b_m_") == 0) {
+        fruit(p, tier);
+        return;
+    }
     const Rgba colour = elementColour(s.name);
     const bool king = s.name.compare(0, 7, "b_boss_") == 0;
     const double r = std::min(w, h) * (0.26 + 0.02 * tier);

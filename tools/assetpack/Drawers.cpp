@@ -28,6 +28,7 @@ const std::pair<const char*, Drawer> kDrawers[] = {
     {"gem", drawGem},
     {"powerup", drawPowerUp},
     {"pet", drawPet},
+    {"egg", drawEgg},
     {"bullet", drawBullet},
     {"effect", drawEffect},
 };

@@ -35,11 +35,12 @@ void drawPortrait(Painter&, const Subject&);
 void drawEnemy(Painter&, const Subject&);
 void drawBadge(Painter&, const Subject&);
 void drawBoss(Painter&, const Subject&);
-// Pick-ups and pets.
+// Pick-ups, pets and the draw's egg.
 void drawCoin(Painter&, const Subject&);
 void drawGem(Painter&, const Subject&);
 void drawPowerUp(Painter&, const Subject&);
 void drawPet(Painter&, const Subject&);
+void drawEgg(Painter&, const Subject&);
 // Shots and effects.
 void drawBullet(Painter&, const Subject&);
 void drawEffect(Painter&, const Subject&);

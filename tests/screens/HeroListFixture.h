@@ -14,9 +14,6 @@
 
 class HeroListFixture : public ScreenFixture {
 protected:
-    // A box opens in 0.4 s before its buttons are where they show.
-    static constexpr int kBoxOpening = 24;
-
     CharLayer* layer() const {
         auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
         return scene ? dynamic_cast<CharLayer*>(scene->getBaseLayer()) : nullptr;
@@ -44,16 +41,8 @@ protected:
     std::string goldCounter() const { return layer()->goldLabel ? layer()->goldLabel->getString() : ""; }
     static std::string text(const char* key) { return ResourceManager::GetInstance()->getLocalizedString(key); }
 
-    // A plain box's OK and close; the single close of a box without a target (the recharge box).
-    void pressOk() { press("alert_qd_a"); }
-    void pressClose() { press("btn_close"); }
+    // The single close of a box without a target (the recharge box).
     void pressRechargeClose() { press("fuhuo_btn_cancel"); }
-    // Waits for the box to open, taps its button and waits for the button's bounce.
-    void press(const char* imageKey) {
-        run(kBoxOpening);
-        EXPECT_TRUE(testsupport::tapNode(imageQuery(imageKey)));
-        run(1 + kBounce);
-    }
     void drag(float x0, float y0, float x1, float y1) {
         runner.touch(engine::TouchDispatcher::Phase::Began, x0, y0);
         runner.touch(engine::TouchDispatcher::Phase::Moved, (x0 + x1) / 2, (y0 + y1) / 2);

@@ -9,6 +9,7 @@
 #include "DataManager.h"
 #include "FrameDataHost.h"
 #include "ImageManager.h"
+#include "NodeTap.h"
 #include "ResourceManager.h"
 #include "SceneManager.h"
 #include "ScreenRegistry.h"
@@ -158,6 +159,12 @@ void ScreenFixture::tapImage(const std::string& imageKey, const engine::Node* ro
     const std::vector<engine::Node*> shown = shownImages(root, imageKey);
     ASSERT_FALSE(shown.empty()) << "no shown " << imageKey;
     tapNode(shown.front(), frames);
+}
+
+void ScreenFixture::press(const char* imageKey) {
+    run(kBoxOpening);
+    EXPECT_TRUE(testsupport::tapNode(imageQuery(imageKey)));
+    run(1 + kBounce);
 }
 
 bool ScreenFixture::savePicture(const std::string& name) {

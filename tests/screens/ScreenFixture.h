@@ -40,6 +40,8 @@ protected:
     // Frames of a pressed button's 0.2 s bounce, and of a gem purchase's first 0.5 s poll.
     static constexpr int kBounce = 13;
     static constexpr int kPurchasePoll = 29;
+    // A box opens in 0.4 s before its buttons are where they show.
+    static constexpr int kBoxOpening = 24;
     static constexpr int64_t kClockSeconds = 1700000000;
 
     void SetUp() override;
@@ -58,11 +60,17 @@ protected:
     // The same on the first shown sprite of the image key under the root; fails the case when
     // none is shown.
     void tapImage(const std::string& imageKey, const engine::Node* root, int frames = kBounce);
+    // A plain box's OK and close: waits for the box to open, taps its button (the first shown)
+    // and waits for the button's bounce.
+    void pressOk() { press("alert_qd_a"); }
+    void pressClose() { press("btn_close"); }
+    void press(const char* imageKey);
 
     // The save files on disk: a key of the plain file (-1 or "" when missing); the plain file,
     // its copy and the sidecar are one valid save.
     int savedNumber(const char* key) const { return testsupport::savedNumber(saves.path(), key); }
     std::string savedText(const char* key) const { return testsupport::savedText(saves.path(), key); }
+    std::vector<BaobaoInfo> savedPets() const { return testsupport::savedPets(saves.path()); }
     bool saveFilesAgree() const { return testsupport::saveFilesAgree(saves.path()); }
     std::vector<std::string> saveFiles() const { return testsupport::saveFiles(saves.path()); }
 

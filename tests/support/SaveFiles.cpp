@@ -1,5 +1,9 @@
 #include "SaveFiles.h"
 
+#include <json/json.h>
+
+#include <memory>
+
 #include "SaveFileSet.h"
 #include "XmlFile.h"
 
@@ -19,6 +23,28 @@ std::string savedText(const std::string& dir, const char* key) {
     XmlFile file;
     if (!file.readXmlFile(savePath(dir, "user.xml"))) return "";
     return file.getStringForKey(key);
+}
+
+std::vector<BaobaoInfo> savedPets(const std::string& dir) {
+    const std::string text = savedText(dir, "BaoBao");
+    Json::Value list;
+    std::string error;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    if (!reader->parse(text.data(), text.data() + text.size(), &list, &error) || !list.isArray()) return {};
+    std::vector<BaobaoInfo> pets;
+    for (const Json::Value& member : list) {
+        BaobaoInfo pet;
+        pet.type = member["type"].asInt();
+        pet.skilltype = member["skilltype"].asInt();
+        pet.skillLevel = member["skillLevel"].asInt();
+        pet.atk = member["atk"].asInt();
+        pet.atkSpeed = member["atkSpeed"].asInt();
+        pet.exp = member["exp"].asInt();
+        pet.isGo = member["isGo"].asInt();
+        pet.isGoSt = member["isGoSt"].asInt();
+        pets.push_back(pet);
+    }
+    return pets;
 }
 
 std::vector<std::string> saveFiles(const std::string& dir) {

@@ -80,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Payment answers reach the game-server facade, as in the game.
     static ServicesDataHost services;
     DataHost::install(&services);
-    made.clear();
-    made.reserve(4);
+    made.reserve(4);  // the pointers handed out stay valid through the input
     JNIEnv* env = fakeEnvironment();
     FakeString received;
     for (size_t i = 1; i + 1 < size; i += 2) received.units.push_back(static_cast<jchar>(data[i] | data[i + 1] << 8));
@@ -101,5 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     engine::Director::getInstance()->getScheduler()->update(0.0f);
     engine::AutoreleasePool::shared().drain();
+    // Nothing kept past the input, so the fuzzer's leak check has nothing to look into.
+    std::vector<FakeString>().swap(made);
     return 0;
 }

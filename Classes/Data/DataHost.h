@@ -34,6 +34,10 @@ public:
     // The battle HUD: open the award box of an honor; go on to the result screen.
     virtual void openHonorAward(int list, int entry) {}
     virtual void finishRunToResult() {}
+    // The pet hub's draw tab, while scene 6 runs: the pet a draw gave (HttpServerManager::randPet);
+    // the pet of a paid draw, true when the tab shows it as its result.
+    virtual void petDrawn(int id) {}
+    virtual bool showPaidPet(int id) { return false; }
     // The battle HUD: a revive paid through the payment bridge completes (paid item 1002).
     virtual void finishPaidRevive() {}
     // HttpServerManager::androidPay(order, item) and androidPay2(a, b).

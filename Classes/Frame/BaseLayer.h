@@ -23,6 +23,10 @@ public:
     // The shop's tab switches; nothing on the other screens.
     virtual void goToPropLayer() {}
     virtual void goToPayLayer() {}
+    // The pet hub's draw tab: the pet a draw gave; the pet of a paid draw, true when it is shown
+    // as the draw's result. Nothing on the other screens.
+    virtual void setRandPet_1(int id) {}
+    virtual bool showPaidPet(int id) { return false; }
     void killGame(engine::Ref* sender);
 
     // Set the counter's text; nothing when the screen has no such counter.

@@ -1,6 +1,7 @@
 #include "FrameDataHost.h"
 
 #include "AlertCommand.h"
+#include "BaseLayer.h"
 #include "BaseScene.h"
 #include "CounterRefresh.h"
 #include "ResourceManager.h"
@@ -31,6 +32,15 @@ void FrameDataHost::showMessage(const std::string& text) {
 
 std::string FrameDataHost::localizedText(const std::string& key) {
     return ResourceManager::GetInstance()->getLocalizedString(key);
+}
+
+void FrameDataHost::petDrawn(int id) {
+    if (auto* screen = dynamic_cast<BaseLayer*>(currentScreenLayer())) screen->setRandPet_1(id);
+}
+
+bool FrameDataHost::showPaidPet(int id) {
+    auto* screen = dynamic_cast<BaseLayer*>(currentScreenLayer());
+    return screen && screen->showPaidPet(id);
 }
 
 void FrameDataHost::openHonorAward(int list, int entry) {

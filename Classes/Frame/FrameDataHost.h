@@ -12,6 +12,8 @@ public:
     void refreshGemCounter(int gems) override;
     void showMessage(const std::string& text) override;
     std::string localizedText(const std::string& key) override;
+    void petDrawn(int id) override;
+    bool showPaidPet(int id) override;
 
     // The battle HUD's steps live above the frame: the battle puts them here.
     struct HudSteps {

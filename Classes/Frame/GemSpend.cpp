@@ -56,6 +56,14 @@ bool GemSpend::start(engine::Node* host, int price, Timeout timeout, Step done, 
     return true;
 }
 
+bool GemSpend::spendNow(int price) {
+    if (g_waiting || !afford(price)) return false;
+    HttpServerManager* facade = Singleton<HttpServerManager>::GetInstance();
+    facade->done = false;
+    facade->subNowMb(price);
+    return true;
+}
+
 bool GemSpend::waiting() { return g_waiting != nullptr; }
 
 void GemSpend::stop(engine::Node* host) {

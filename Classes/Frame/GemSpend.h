@@ -45,6 +45,10 @@ public:
     // Starts the purchase of `price` gems on the host; false (nothing done) while another waits.
     static bool start(engine::Node* host, int price, Timeout timeout, Step done, Step timedOut = {},
                       float timeoutSeconds = kTimeoutSeconds);
+    // A purchase that completes at once, with no wait (the pet draw): false, with nothing done,
+    // while another purchase waits or when the gems fall short (the recharge offer is then up);
+    // otherwise the gems are taken through the facade, and the caller saves them with the goods.
+    static bool spendNow(int price);
     static bool waiting();
     // Ends the host's waiting purchase without running its steps (it was completed another way).
     static void stop(engine::Node* host);

@@ -116,3 +116,11 @@ void PetLayer::paySuccess(int gems) {
     changeGold(Utility::intToString(gems));
     changeCoin(Utility::intToString(UserInfo::GetInstance()->getMyCoin()));
 }
+
+void PetLayer::setRandPet_1(int id) {
+    if (m_chouchongLayer) m_chouchongLayer->setRandPet_1(id);
+}
+
+bool PetLayer::showPaidPet(int id) {
+    return m_chouchongLayer && m_currentTab == kDrawTab && m_chouchongLayer->showPaidPet(id);
+}

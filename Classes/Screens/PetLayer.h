@@ -45,6 +45,9 @@ public:
     // A purchase done: the "buy_success" box (OK and close, only when no other box is open), the
     // tab row off while it shows, the gem counter at `gems` and the coin counter at the player's coins.
     void paySuccess(int gems);
+    // A drawn pet goes to the draw tab; a paid draw's pet is shown there only while that tab shows.
+    void setRandPet_1(int id) override;
+    bool showPaidPet(int id) override;
 
     int getCurrentTab() const { return m_currentTab; }
     // The pages; null until they are built.

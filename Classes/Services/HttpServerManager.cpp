@@ -103,7 +103,10 @@ void HttpServerManager::subNowMb(int n) {
 
 void HttpServerManager::randPet(std::string& kind, int n) {
     trace("randPet" + kind + " == " + std::to_string(n));
-    UserInfo::GetInstance()->BB_addBaobao(drawRandomPetId());
+    const int id = drawRandomPetId();
+    UserInfo::GetInstance()->BB_addBaobao(id);
+    DataHost& host = DataHost::current();
+    if (host.currentSceneId() == kPetScene) host.petDrawn(id);
 }
 
 void HttpServerManager::getZQRank() { trace("getZQRank5"); }
@@ -136,8 +139,11 @@ void HttpServerManager::buysuccByID(int item) {
         DataManager::GetInstance()->achiveUserInfo();
         granted = true;
     } else if (item == 1001) {
-        user->BB_addBaobao(drawRandomPetId());
-        if (scene == kPetScene) return;  // the draw tab shows the pet as its result
+        // Granted and saved wherever the answer comes; only a draw tab on show reveals it, elsewhere
+        // the success box says it came.
+        const int id = drawRandomPetId();
+        user->BB_addBaobao(id);
+        if (scene == kPetScene && host.showPaidPet(id)) return;
         granted = true;
     } else if (item == 1002 && scene == kBattleScene) {
         host.finishPaidRevive();

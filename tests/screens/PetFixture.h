@@ -6,6 +6,7 @@
 
 #include "BaseScene.h"
 #include "NodeTap.h"
+#include "PetChouchongLayer.h"
 #include "PetLayer.h"
 #include "ResourceManager.h"
 #include "SceneManager.h"
@@ -32,6 +33,20 @@ protected:
                 for (; node; node = node->getParent())
                     if (auto* menu = dynamic_cast<engine::Menu*>(node)) return menu;
         return nullptr;
+    }
+    static PetChouchongLayer* drawTab() { return hub()->chouchongLayer(); }
+    // The draw tab's coin and gem buttons pressed, until their callbacks have run.
+    void pressCoinDraw() { tapNode(drawTab()->drawMenu()->getChildren()[0].get()); }
+    void pressGemDraw() { tapNode(drawTab()->drawMenu()->getChildren()[1].get()); }
+    // A button of the open result overlay by its image key, until its callback has run.
+    void pressOnResult(const char* imageKey) { tapImage(imageKey, drawTab()->resultOverlay()); }
+    // Frames until the draw's result shows (its draw-again button), at most two seconds.
+    int runToResult() {
+        for (int frames = 1; frames <= 112; ++frames) {
+            run(1);
+            if (drawTab()->resultOverlay() && countShown(drawTab()->resultOverlay(), "pet_chou_goon_o")) return frames;
+        }
+        return -1;
     }
     static bool tabRowOn() { return tabMenu() && tabMenu()->isTouchEnabled(); }
     static bool topBarOn() { return hub()->topMenu && hub()->topMenu->isTouchEnabled(); }

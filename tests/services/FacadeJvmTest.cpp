@@ -101,6 +101,17 @@ TEST_F(Facade, PetDrawsComeFromTheDrawTable) {
             << pet.type;
 }
 
+TEST_F(Facade, ADrawnPetIsReportedToTheDrawTabOnlyInThePetHub) {
+    std::string kind = "cash";
+    for (int scene : {6, 5, 7}) {
+        host.sceneId = scene;
+        host.calls.clear();
+        facade->randPet(kind, 1);
+        const std::vector<std::string> reported{"drawn " + std::to_string(user->pets.rbegin()->second.type)};
+        EXPECT_EQ(host.calls, scene == 6 ? reported : std::vector<std::string>{}) << scene;
+    }
+}
+
 TEST_F(Facade, BodiesAreStyledJsonWithUtf8KeptAsItIs) {
     user->userId = 42;
     user->playerName = "游客\"/x";

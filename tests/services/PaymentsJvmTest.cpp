@@ -63,16 +63,18 @@ TEST_F(Payments, CarrierItemsGrantByTableAndReportWhatHappened) {
         size_t pets;
         const char* message;  // null: no alert
         bool refreshed;
+        bool drawTabShown = true;  // in the pet hub
     };
     const Case cases[] = {
         {7, 2, 2500, 0, "buy_success", true}, {5, 3, 15000, 0, "buy_success", false},
         {3, 5, 25000, 0, nullptr, false},     {9, 7, 75000, 0, "buy_success", true},
-        {6, 1001, 0, 1, nullptr, false},      {7, 1001, 0, 1, "buy_success", true},
-        {3, 1002, 0, 0, nullptr, false},      {7, 1002, 0, 0, "buy_fail", true},
-        {7, 4, 0, 0, "buy_fail", true},
+        {6, 1001, 0, 1, nullptr, false},      {6, 1001, 0, 1, "buy_success", true, false},
+        {7, 1001, 0, 1, "buy_success", true}, {3, 1002, 0, 0, nullptr, false},
+        {7, 1002, 0, 0, "buy_fail", true},    {7, 4, 0, 0, "buy_fail", true},
     };
     for (const Case& c : cases) {
         host.sceneId = c.scene;
+        host.drawTabShown = c.drawTabShown;
         host.calls.clear();
         const int coins = user->getMyCoin();
         const size_t pets = user->pets.size();
@@ -82,6 +84,9 @@ TEST_F(Payments, CarrierItemsGrantByTableAndReportWhatHappened) {
         EXPECT_EQ(user->getMyCoin(), coins + c.coins) << c.item;
         EXPECT_EQ(user->pets.size(), pets + c.pets) << c.item;
         std::vector<std::string> expected;
+        // In the pet hub the paid draw's pet goes to the draw tab first; the box only when it is not shown.
+        if (c.scene == 6 && c.item == 1001)
+            expected.push_back("paid pet " + std::to_string(user->pets.rbegin()->second.type));
         if (c.message) expected.push_back(std::string("message ") + c.message);
         if (c.refreshed) {
             expected.push_back("coins " + std::to_string(user->getMyCoin()));

@@ -28,6 +28,13 @@ struct RecordingServicesHost : ServicesDataHost {
     void refreshGemCounter(int gems) override { calls.push_back("gems " + std::to_string(gems)); }
     void showMessage(const std::string& text) override { calls.push_back("message " + text); }
     std::string localizedText(const std::string& key) override { return key; }
+    // The pet hub's draw tab: the pets reported to it, and whether it shows a paid draw's pet.
+    bool drawTabShown = true;
+    void petDrawn(int id) override { calls.push_back("drawn " + std::to_string(id)); }
+    bool showPaidPet(int id) override {
+        calls.push_back("paid pet " + std::to_string(id));
+        return drawTabShown;
+    }
 };
 
 class ServicesTest : public ::testing::Test {

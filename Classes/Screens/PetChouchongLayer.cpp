@@ -207,8 +207,7 @@ void PetChouchongLayer::createMLayer_step_5(float) {
 
 void PetChouchongLayer::createMLayer_step_6() {
     screenTouch(false);
-    DataManager::GetInstance()->achiveUserInfo();
-    DataManager::GetInstance()->achiveBaobaoInfo();
+    DataManager::GetInstance()->achiveUserInfoAndPets();
     if (PetLayer* layer = hub()) refreshCounters(layer);
 
     const BaobaoCfg pet = ConfigManager::getBaobaoCfg(m_drawnPetId, 1);

@@ -45,7 +45,6 @@ RankFriendLayer::LadderText RankFriendLayer::ladderText(int friends, int stage) 
 }
 
 void RankFriendLayer::addListFooter(engine::Node* listContent) {
-    m_addRowMenu = nullptr;
     engine::Layer* row = engine::Layer::create();
     row->setPosition(static_cast<float>(halfW()), 0);
     listContent->addChild(row, 1, 99);

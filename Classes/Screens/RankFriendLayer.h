@@ -41,6 +41,8 @@ protected:
     bool listTapsAllowed() const override { return m_listTouchOn; }
     void addListFooter(engine::Node* listContent) override;
     void listBuilt() override;
+    // The add-row menu went with the list.
+    void listRemoved() override { m_addRowMenu = nullptr; }
     void addPopupButtons(engine::Menu* menu, const RankStruct& entry, bool own) override;
     void popupOpened() override { TouchOFF(); }
     void popupClosed() override { TouchON(); }

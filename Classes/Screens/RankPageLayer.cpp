@@ -63,6 +63,7 @@ void RankPageLayer::initCall2() {
 void RankPageLayer::removeList() {
     if (m_scrollView) m_content->removeChild(m_scrollView, true);
     m_scrollView = nullptr;
+    listRemoved();
 }
 
 void RankPageLayer::creatList() {

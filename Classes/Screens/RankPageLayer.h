@@ -80,6 +80,7 @@ protected:
     virtual bool listTapsAllowed() const { return true; }
     virtual void addListFooter(engine::Node*) {}
     virtual void listBuilt() {}
+    virtual void listRemoved() {}
     virtual void addPopupButtons(engine::Menu*, const RankStruct&, bool) {}
     virtual void popupOpened() {}
     virtual void popupClosed() {}

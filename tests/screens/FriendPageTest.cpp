@@ -120,4 +120,19 @@ TEST_F(RankPagesFixture, DeleteAsksTheServerAndLeavesThePopupAndTheList) {
     EXPECT_FALSE(layer()->topMenu->isTouchEnabled()) << "the popup still holds the screen";
 }
 
+// The add-row menu takes its touch priority a moment after the list is built; a restart in that
+// moment throws the menu away with the list, and the late call finds the new one or none.
+TEST_F(RankPagesFixture, ARestartBeforeTheAddRowTakesItsPriorityLeavesNoStaleMenu) {
+    RankFriendLayer* shown = static_cast<RankFriendLayer*>(open(RankPage::Friend, 2));
+    shown->initCall();
+    for (int frame = 0; frame < 20 && !shown->list(); ++frame) run(1);
+    ASSERT_NE(shown->list(), nullptr);
+    ASSERT_NE(shown->addRowMenu(), nullptr);
+    shown->initCall();
+    EXPECT_EQ(shown->addRowMenu(), nullptr);
+    run(12);
+    ASSERT_NE(shown->addRowMenu(), nullptr);
+    EXPECT_EQ(shown->addRowMenu()->getTouchPriority(), 1);
+}
+
 }  // namespace

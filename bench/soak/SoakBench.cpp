@@ -96,6 +96,9 @@ int main() {
     const std::vector<double>& frames = clock->frames();
     std::printf("frame ms p50 %.2f p99 %.2f max %.2f\n", percentile(frames, 0.5), percentile(frames, 0.99),
                 frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()));
+    if (!frames.empty())
+        std::printf("the longest is battle frame %td\n",
+                    std::max_element(frames.begin(), frames.end()) - frames.begin() + 1);
     std::printf("peak RSS %.0f MB\n", statusMB("VmHWM"));
     std::printf("RSS after 1 min %.0f MB, at the end %.0f MB; %zu battle frames\n", clock->rssAtMinute(),
                 statusMB("VmRSS"), frames.size());

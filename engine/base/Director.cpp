@@ -6,6 +6,7 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -97,6 +98,7 @@ void Director::drawScene() {
     view_->beginFrame();
     if (running_) running_->visit(Mat4());
     view_->swapBuffers();
+    Texture2D::uploadOneDecoded();
 }
 
 void Director::purge() {

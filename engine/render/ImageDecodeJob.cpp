@@ -26,4 +26,9 @@ const Image* ImageDecodeJob::wait() {
     return decoded_ ? &image_ : nullptr;
 }
 
+bool ImageDecodeJob::finished() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return finished_;
+}
+
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
     static std::shared_ptr<ImageDecodeJob> start(std::string bytes);
     // Blocks until the decode ended; the pixels, or null when the picture was damaged.
     const Image* wait();
+    // Whether wait() would return at once.
+    bool finished();
 
 private:
     void run();

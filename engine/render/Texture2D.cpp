@@ -166,6 +166,15 @@ bool Texture2D::reload() {
     return false;
 }
 
+bool Texture2D::uploadOneDecoded() {
+    for (Texture2D* texture : liveTextures()) {
+        if (!texture->pending_ || !texture->pending_->finished()) continue;
+        texture->uploadDecoded();
+        return true;
+    }
+    return false;
+}
+
 void Texture2D::reloadAll() {
     for (Texture2D* texture : liveTextures()) texture->reload();
 }

@@ -59,6 +59,13 @@ public:
     // The context died: drop the name without deleting it.
     void forgetGLObject() { name_ = 0; }
 
+    // True while the pixels of its file are decoded beside or wait for their upload.
+    bool waitsForUpload() const { return pending_ != nullptr; }
+    // Uploads one file texture whose pixels are decoded and waiting, if any; true when it did.
+    // Called once a drawn frame, it brings pictures decoded beside into GL a frame at a time
+    // rather than all in the frame that first draws them.
+    static bool uploadOneDecoded();
+
     static void reloadAll();
     static void forgetAllGLObjects();
     static std::size_t liveCount();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GLTestContext.h"
@@ -126,6 +127,26 @@ TEST_F(TextureTest, PictureDamagedInsideIsReportedOnceWhenFirstDrawnAndDrawsNoth
     EXPECT_EQ(quadbatch::pendingQuads(), 0u);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("damaged.png"), std::string::npos) << warnings[0];
+}
+
+// Pictures decoded beside reach GL one a frame, before anything draws them.
+TEST_F(TextureTest, DecodedPicturesAreUploadedOneAtATime) {
+    const std::string other = dir.file("other.png");
+    testsupport::writePng(other, 2, 2, [](int, int) { return kBlue; });
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* first = cache->addImage(path);
+    Texture2D* second = cache->addImage(other);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->waitsForUpload() && second->waitsForUpload());
+
+    for (int uploaded = 1; uploaded <= 2; ++uploaded) {
+        while (!Texture2D::uploadOneDecoded()) std::this_thread::yield();  // until a decode ends
+        EXPECT_EQ(!first->waitsForUpload() + !second->waitsForUpload(), uploaded);
+    }
+    EXPECT_FALSE(Texture2D::uploadOneDecoded());
+    first->setAliasTexParameters();
+    testsupport::drawTexture(first, Rect(0, 0, 16, 16));
+    EXPECT_EQ(GLTestContext::readPixel(2, 2), kRed);
 }
 
 TEST_F(TextureTest, TextureDrawsTheImageUpright) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
 #include <set>
 
 #include "AssetPackFixture.h"
@@ -75,6 +76,20 @@ TEST_F(AssetPackTest, EverySheetHoldsExactlyItsFramesInsideItsTexture) {
 TEST_F(AssetPackTest, FrameNamesAreUniqueAcrossSheets) {
     std::set<std::string> seen;
     for (const std::string& name : manifest().frameNames()) EXPECT_TRUE(seen.insert(name).second) << name;
+}
+
+// Screens add their pictures side by side: a key listed twice is drawn or mapped twice, the
+// later line silently winning.
+TEST_F(AssetPackTest, EveryKeyFileAndTextIsListedOnce) {
+    std::set<std::string> keys, files, texts, tableKeys;
+    for (const std::string& key : manifest().imageKeys()) EXPECT_TRUE(keys.insert(key).second) << key;
+    for (const assets::Picture& picture : manifest().pictures)
+        EXPECT_TRUE(files.insert(picture.file).second) << picture.file;
+    for (const std::string& text : manifest().texts) EXPECT_TRUE(texts.insert(text).second) << text;
+    const std::string table = testsupport::readFile(packPath("Image_android.plist"));
+    const std::regex key("<key>([^<]*)</key>");
+    for (std::sregex_iterator m(table.begin(), table.end(), key), end; m != end; ++m)
+        EXPECT_TRUE(tableKeys.insert((*m)[1].str()).second) << (*m)[1].str() << " in the image table";
 }
 
 TEST_F(AssetPackTest, ImageTableHoldsNoKeyTheManifestLacks) {

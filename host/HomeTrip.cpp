@@ -34,7 +34,7 @@ void HomeTrip::begin(long frame) {
 }
 
 std::string HomeTrip::step(long frame, HostControl& host, const ScreenGlance& glance) {
-    if (glance.busy) {
+    if (glance.busy || glance.countingDown) {
         allow(busyFrames_, 1, kBusyFrames);
         return "";
     }

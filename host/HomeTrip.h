@@ -3,7 +3,7 @@
 // (its close or cancel button, else its OK), claims a run's awards and leaves it through the
 // pause menu and the result screen, and takes the top bar's home button or the back key, one
 // step every quarter second. The hall must come within 3 s; the time waited on a busy overlay
-// (up to 8 s) and half a second per box closed (up to 3 s) are not counted, so a wait that
+// or a run's countdown (up to 8 s) and half a second per box closed (up to 3 s) are not counted, so a wait that
 // never ends and a box that never closes are caught too, as is a screen whose menus stay off
 // with nothing on it to close.
 #include <string>

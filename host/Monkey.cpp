@@ -5,6 +5,7 @@
 
 #include "AppReport.h"
 #include "HostControl.h"
+#include "OpenPurchases.h"
 #include "SceneManager.h"
 #include "ScreenGlance.h"
 #include "ViolationLog.h"
@@ -89,8 +90,7 @@ void Monkey::beforeFrame(long frame, HostControl& host) {
 bool Monkey::pay(long frame, HostControl& host) {
     if (repeatAt_ >= 0 && frame >= repeatAt_) {
         repeatAt_ = -1;
-        host.reportPaid(repeatItem_);
-        send(frame, "pay repeated " + repeatItem_, false);
+        reportPaid(frame, host, repeatItem_, "pay repeated ");
         return true;
     }
     if (frame % 8 != 0 || chance(4) != 0) return false;
@@ -101,14 +101,27 @@ bool Monkey::pay(long frame, HostControl& host) {
         send(frame, "pay cancel");
         return true;
     }
+    if (opened(item)) wallet_.notePaid(frame);
     host.answerPayment(true);
-    wallet_.notePaid(frame);
     send(frame, "pay ok " + item);
     if (chance(3) == 0) {
         repeatItem_ = item;
         repeatAt_ = frame + 1 + chance(200);
     }
     return true;
+}
+
+bool Monkey::opened(const std::string& item) {
+    return OpenPurchases::getInstance()->count(std::atoi(item.c_str())) > 0;
+}
+
+void Monkey::reportPaid(long frame, HostControl& host, const std::string& item, const char* input) {
+    // The game cannot tell a cancelled purchase from one still waiting (no answer reaches it),
+    // so a paid answer for an item it holds open is a payment to it.
+    const bool open = opened(item);
+    if (open) wallet_.notePaid(frame);
+    host.reportPaid(item);
+    send(frame, input + item + (open ? " (open)" : ""), false);
 }
 
 void Monkey::act(long frame, HostControl& host, const ScreenGlance& glance) {
@@ -146,9 +159,7 @@ void Monkey::act(long frame, HostControl& host, const ScreenGlance& glance) {
         send(frame, "glreset", false);
     } else if (roll < 985) {
         // A paid answer that closes no open purchase: gem packs 1 to 6, carrier items above.
-        const std::string item = std::to_string(1 + chance(12));
-        host.reportPaid(item);
-        send(frame, "pay unasked " + item, false);
+        reportPaid(frame, host, std::to_string(1 + chance(12)), "pay unasked ");
     } else {
         host.answerShare();
         wallet_.noteShare(frame);

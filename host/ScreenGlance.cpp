@@ -5,6 +5,7 @@
 
 #include "AlertLayer.h"
 #include "BaseScene.h"
+#include "DT.h"
 #include "LoadingCommand.h"
 #include "SceneManager.h"
 #include "engine/base/Director.h"
@@ -13,11 +14,26 @@
 
 namespace host {
 
+namespace {
+
+// The countdown layer stays, emptied, once it has counted.
+bool countdownShown(const engine::Node* node) {
+    if (dynamic_cast<const DT*>(node)) return !node->getChildren().empty();
+    for (const auto& child : node->getChildren())
+        if (countdownShown(child.get())) return true;
+    return false;
+}
+
+}  // namespace
+
 ScreenGlance ScreenGlance::now() {
     ScreenGlance glance;
     glance.scene = SceneManager::getCurrentSceneId();
     glance.touchOn = engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents();
     glance.busy = LoadingCommand::shownMessage().has_value();
+    if (glance.scene == kSceneBattle)
+        if (const engine::Node* running = SceneManager::getCurrentScene())
+            glance.countingDown = countdownShown(running);
     if (auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene()))
         if (engine::Node* alerts = scene->getAlertLayer()) {
             glance.layered = !alerts->getChildren().empty();

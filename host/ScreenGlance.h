@@ -1,6 +1,7 @@
 #pragma once
 // What a player sees at a glance on the running scene, as the monkey's checks and moves read
-// it: the scene, the touch switch, the busy overlay and the boxes of the alert layer.
+// it: the scene, the touch switch, the busy overlay, the boxes of the alert layer and a run's
+// countdown.
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,7 @@ struct ScreenGlance {
     bool touchOn = true;
     bool busy = false;               // a busy overlay is up
     bool layered = false;            // the alert layer holds a box or an overlay
+    bool countingDown = false;       // a run's 3-2-1-GO is on screen (nothing takes taps meanwhile)
     engine::Node* topBox = nullptr;  // the alert box put up last, or null
 
     static ScreenGlance now();

@@ -1,7 +1,9 @@
 // Entering each meta screen from the hall with a rich save (every hero a save can own, 100
 // pets, long records), drawn headless on Mesa: the time from goToScene to the end of the
-// screen's first drawn frame (glFinish), medians and worst of many entries. Goal: each under
-// 8 ms, half a frame at 56 frames per second.
+// screen's first drawn frame (glFinish), medians and worst of many entries. Then the pet
+// hub's feed list of those 100 pets: building the tab, and one feed with the list's rebuild,
+// each to the end of the next drawn frame. Goal: each under 8 ms, half a frame at 56 frames
+// per second.
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -10,12 +12,17 @@
 #include <filesystem>
 #include <vector>
 
+#include "BaseScene.h"
 #include "BenchGame.h"
+#include "ConfigManager.h"
 #include "DataManager.h"
+#include "PetLayer.h"
+#include "PetWeiyangLayer.h"
 #include "SceneManager.h"
 #include "ScreenRegistry.h"
 #include "UserInfo.h"
 #include "engine/base/Director.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/platform/EGLView.h"
 
 namespace {
@@ -79,6 +86,61 @@ double enterOnce(engine::Director* director, const Screen& screen) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+void printTimes(const char* name, std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    std::printf("%-12s %8.2f ms %8.2f ms\n", name, times[times.size() / 2], times.back());
+}
+
+// The time of a step on the stage, to the end of the next drawn frame.
+template <class Step>
+double timed(engine::Director* director, const Step& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    director->mainLoop();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The feed button of the highest row whose pet is fed (its main button, in the menu at the
+// row's origin).
+engine::MenuItem* topFeedButton(PetWeiyangLayer* tab) {
+    for (int row = tab->rowCount(); row >= 1; --row) {
+        const BaobaoInfo* pet = UserInfo::GetInstance()->findPet(row - 1);
+        engine::Node* cell = tab->petList->getContainer()->getChildByTag(row);
+        const BaobaoCfg cfg = pet ? ConfigManager::getBaobaoCfg(pet->type, pet->exp) : BaobaoCfg{};
+        if (!cell || cfg.fighting != 1 || cfg.level >= 100) continue;
+        for (const auto& child : cell->getChildren())
+            if (child->getPosition() == engine::Vec2(0, 0))
+                for (const auto& item : child->getChildren())
+                    if (auto* button = dynamic_cast<engine::MenuItem*>(item.get())) return button;
+    }
+    return nullptr;
+}
+
+void benchFeedList(engine::Director* director) {
+    SceneManager::GetInstance()->goToScene(kScenePet);
+    for (int i = 0; i < 3; ++i) director->mainLoop();
+    auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
+    auto* hub = scene ? dynamic_cast<PetLayer*>(scene->getBaseLayer()) : nullptr;
+    PetWeiyangLayer* tab = hub ? hub->weiyangLayer() : nullptr;
+    if (!tab) {
+        std::fprintf(stderr, "screens_bench: no feed tab\n");
+        return;
+    }
+    hub->goWeiyang(nullptr);  // shown once: its pictures loaded
+    std::vector<double> builds, feeds;
+    for (int i = 0; i < kEntries; ++i) builds.push_back(timed(director, [tab] { tab->initCall(); }));
+    for (int i = 0; i < kEntries; ++i) {
+        engine::MenuItem* feed = topFeedButton(tab);
+        if (!feed) break;
+        feeds.push_back(timed(director, [tab, feed] { tab->goWeiyang(feed); }));
+    }
+    std::printf("%-12s %10s %10s   (100 pets, to the end of the next drawn frame, %d times)\n", "feed list", "median",
+                "worst", kEntries);
+    printTimes("build", builds);
+    if (!feeds.empty()) printTimes("feed", feeds);
+}
+
 }  // namespace
 
 int main() {
@@ -105,9 +167,9 @@ int main() {
         enterOnce(director, screen);  // the first entry loads the screen's pictures
         std::vector<double> times;
         for (int i = 0; i < kEntries; ++i) times.push_back(enterOnce(director, screen));
-        std::sort(times.begin(), times.end());
-        std::printf("%-12s %8.2f ms %8.2f ms\n", screen.name, times[times.size() / 2], times.back());
+        printTimes(screen.name, times);
     }
+    benchFeedList(director);
     director->end();
     director->mainLoop();
     std::filesystem::remove_all(saves);

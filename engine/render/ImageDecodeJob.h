@@ -8,10 +8,10 @@
 
 namespace engine {
 
-// A PNG decoded on a worker thread of its own, so that a picture's pixels cost nothing until
-// they are first needed and several pictures decode at once. The thread holds the job while it
-// runs: a job nobody waits for any more finishes and frees itself, and the process's exit does
-// not wait for it.
+// A PNG decoded by a small pool of worker threads, so that a picture's pixels cost nothing until
+// they are first needed and several pictures decode at once. A job still queued when its pixels
+// are wanted is decoded by the thread that waits. The pool's threads are joined when the process
+// exits, dropping the jobs nobody waited for, so no decoder runs while the process winds down.
 class ImageDecodeJob {
 public:
     static std::shared_ptr<ImageDecodeJob> start(std::string bytes);
@@ -19,15 +19,17 @@ public:
     const Image* wait();
     // Whether wait() would return at once.
     bool finished();
+    // Decodes unless another thread has taken the job; false when it had.
+    bool take();
 
 private:
-    void run();
+    enum class State { Queued, Running, Finished };
 
     std::string bytes_;
     Image image_;
     std::mutex mutex_;
     std::condition_variable ended_;
-    bool finished_ = false;
+    State state_ = State::Queued;
     bool decoded_ = false;
 };
 

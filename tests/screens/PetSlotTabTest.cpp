@@ -201,6 +201,16 @@ TEST_F(PetSlotTabTest, AFilledLinePositionShowsItsHerosSlots) {
     EXPECT_EQ(savedNumber("user_fightBB_41"), 1);
 }
 
+// A player who never chose a hero (current hero 0) sees, and fills, hero 1's slots.
+TEST_F(PetSlotTabTest, WithNoHeroChosenTheSlotsAreHeroOnes) {
+    openSlots({101}, 0, [](UserInfo& user) { user.currentHero = 0; });
+    EXPECT_EQ(tab()->heroId(), 1);
+    EXPECT_EQ(shownInPanel("pet_chuzhan_locked"), 1);
+    tapAt(cellPoint(0));
+    EXPECT_EQ(UserInfo::GetInstance()->pets.at(0).isGoSt, 1);
+    EXPECT_EQ(savedNumber("user_fightBB_1"), 1);
+}
+
 TEST_F(PetSlotTabTest, WhileAnotherTabShowsTheListTakesNoTap) {
     openSlots({101});
     ASSERT_TRUE(testsupport::tapNode(imageQuery("pet_btn_weiyang_a")));

@@ -7,6 +7,10 @@
 #include "ResourceManager.h"
 #include "ScreenGlance.h"
 #include "ViolationLog.h"
+#include "engine/base/Director.h"
+#include "engine/menu/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/support/NodeQuery.h"
 
 namespace host {
 
@@ -21,6 +25,23 @@ std::string tapFirst(HostControl& host, std::initializer_list<const char*> keys)
         if (host.tapNode(imageQuery(key), 1, why)) return std::string("tapimage ") + key;
     }
     return "";
+}
+
+// The way-home buttons that are shown but whose menu takes no touches, for the finding.
+std::string deadButtons() {
+    std::string dead;
+    engine::Node* running = engine::Director::getInstance()->getRunningScene();
+    for (const char* key : {"goHome", "pause_gohome", "check_btn_goon", "btn_close", "alert_qd_a"}) {
+        engine::NodeInfo found;
+        std::string why;
+        if (!running || !engine::findShownNode(running, imageQuery(key), 1, found, why)) continue;
+        for (engine::Node* up = found.node; up; up = up->getParent())
+            if (auto* menu = dynamic_cast<engine::Menu*>(up)) {
+                if (!menu->isEnabled() || !menu->isTouchEnabled()) dead += std::string(", ") + key + "'s menu off";
+                break;
+            }
+    }
+    return dead;
 }
 
 }  // namespace
@@ -81,7 +102,7 @@ void HomeTrip::check(long frame, const ScreenGlance& glance) {
                  (glance.topBox    ? ", a box up"
                   : glance.layered ? ", an overlay up"
                                    : "") +
-                 ")");
+                 deadButtons() + ")");
     start_ = -1;
 }
 

@@ -13,7 +13,9 @@
 #include "engine/menu/MenuItem.h"
 
 void UiLayer::pause(engine::Ref*) {
-    if (paused) return;
+    // A booked run is over: a pause menu on it could only resume it or book it again, and its
+    // go-home would do nothing, leaving the player in a menu that leads nowhere.
+    if (paused || battle_data::getInstance()->runBooked) return;
     createPauseLayer();
     pausegame();
 }
@@ -81,7 +83,5 @@ void UiLayer::CBgoon(engine::Ref*) {
 void UiLayer::CBrestart(engine::Ref*) { SceneManager::GetInstance()->goToScene(kSceneReadybattle); }
 
 void UiLayer::comeToBackground(engine::Ref*) {
-    // A booked run is over: a pause menu on it could only resume it or book it again.
-    if (SceneManager::getCurrentSceneId() != kSceneBattle || paused || battle_data::getInstance()->runBooked) return;
-    pause(nullptr);
+    if (SceneManager::getCurrentSceneId() == kSceneBattle) pause(nullptr);
 }

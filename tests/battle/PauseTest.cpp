@@ -1,7 +1,8 @@
-// The HUD's pause menu (go on, go home), a booked run that leaving the app cannot pause, and the
-// maps the distance passes.
+// The HUD's pause menu (go on, go home), a booked run that neither leaving the app nor the pause
+// button pauses, and the maps the distance passes.
 #include "BattleCfg.h"
 #include "BattleEndFixture.h"
+#include "BattleScene.h"
 #include "EnemyLayer.h"
 #include "MyLayer.h"
 #include "SceneManager.h"
@@ -71,6 +72,14 @@ TEST_F(Pause, ABookedRunIsNotPausedAgain) {
     EXPECT_EQ(hud()->pauseLayer(), nullptr) << "the menu closes with the booking";
     leaveTheApp();
     EXPECT_EQ(hud()->pauseLayer(), nullptr);
+}
+
+TEST_F(Pause, ThePauseButtonOpensNoMenuOnABookedRun) {
+    startCounting();
+    ASSERT_TRUE(BattleScene::recordR());
+    hud()->pause(nullptr);
+    EXPECT_EQ(hud()->pauseLayer(), nullptr) << "its go-home would do nothing: the run is booked";
+    EXPECT_FALSE(hud()->isPaused());
 }
 
 TEST_F(Pause, WavesStopBeforeTheNextMapAndTheNextMapBegins) {

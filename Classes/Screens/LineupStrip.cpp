@@ -41,6 +41,14 @@ void LineupStrip::build(engine::Node* holder) {
     m_cells = HeroOrder::listed();
 }
 
+void LineupStrip::rebuild(int z, int selected) {
+    if (m_holder) m_holder->removeFromParentAndCleanup(true);
+    m_holder = engine::Layer::create();
+    m_layer->addChild(m_holder, z);
+    build(m_holder);
+    PbLayer::chuzhanListSelected(selected);
+}
+
 int LineupStrip::price(int openPositions) {
     static const int kPrices[] = {50, 100, 200, 300, 400, 500};
     return openPositions >= 1 && openPositions <= 6 ? kPrices[openPositions - 1] : 600;

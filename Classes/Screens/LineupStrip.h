@@ -72,6 +72,9 @@ public:
 
     // Builds the strip in the holder (a new one on every call; the last is the one tapped).
     void build(engine::Node* holder);
+    // Builds it afresh in a holder of its own on the layer at z, replacing the last one, with
+    // position `selected` highlighted.
+    void rebuild(int z, int selected);
     // The tap handler's body: the strip's point dictionary.
     void tap(engine::Ref* point);
     // The prompt's OK: checks and starts the purchase of the offered position.
@@ -102,6 +105,7 @@ private:
     LineupStripOwner* m_owner;
     LineupStripRules m_rules;
     LineupStripHandlers m_handlers;
+    engine::Layer* m_holder = nullptr;  // the last rebuild()'s, a child of the layer
     engine::RefPtr<scrollViewLayer> m_view;
     int m_cells = 0;
     engine::RefPtr<AlertLayer> m_prompt;

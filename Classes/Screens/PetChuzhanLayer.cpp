@@ -59,22 +59,13 @@ bool PetChuzhanLayer::init() {
     const int current = UserInfo::GetInstance()->currentHero;
     m_heroId = current >= 1 && current <= kHeroCount ? current : 1;
     m_linePosition = 1;
-    buildStrip();
+    m_strip.rebuild(3, m_linePosition);
     m_contentLayer = engine::Layer::create();
     m_contentLayer->setPosition(halfW(), 0);
     addChild(m_contentLayer, 1);
     place(m_contentLayer, ArtKit::image("pet_chuzhan_bg"), {0, halfH() - 74.97f}, 1);
     place(m_contentLayer, ArtKit::image("pet_chuzhan_bg2"), {0, halfH() - 299.88f}, 1);
     return true;
-}
-
-// A new holder at z 3 with a new strip, the remembered position highlighted.
-void PetChuzhanLayer::buildStrip() {
-    if (m_stripHolder) m_stripHolder->removeFromParentAndCleanup(true);
-    m_stripHolder = engine::Layer::create();
-    addChild(m_stripHolder, 3);
-    m_strip.build(m_stripHolder);
-    PbLayer::chuzhanListSelected(m_linePosition);
 }
 
 void PetChuzhanLayer::initCall() {
@@ -267,4 +258,4 @@ void PetChuzhanLayer::lineupFilledSlotTapped(int slot, int hero) {
     QKSoundManager::sharedManager()->playNews();
 }
 
-void PetChuzhanLayer::lineupPositionBought() { buildStrip(); }
+void PetChuzhanLayer::lineupPositionBought() { m_strip.rebuild(3, m_linePosition); }

@@ -68,7 +68,6 @@ private:
     void lineupEmptySlotTapped(int slot) override;
     void lineupFilledSlotTapped(int slot, int hero) override;
     void lineupPositionBought() override;
-    void buildStrip();
     void dropPanel();
     // Draws slot 1 or 2 with its pet; false, with the slot freed, when no pet fills it.
     bool drawSlot(int slot);
@@ -80,7 +79,6 @@ private:
     engine::Layer* m_contentLayer = nullptr;
     scrollViewLayer2* m_listView = nullptr;
     engine::RefPtr<engine::Layer> m_slotPanel;  // may be off the content (a repaired stale slot)
-    engine::Layer* m_stripHolder = nullptr;
     engine::RefPtr<engine::ParticleSystem> m_deployEffect;
     std::vector<int> m_listedKeys;
     int m_heroId = 1;

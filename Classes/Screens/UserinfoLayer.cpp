@@ -38,21 +38,12 @@ bool UserinfoLayer::init() {
     setKeypadEnabled(true);
     PbLayer::setBaseLayer(this);
     PbLayer::createBg(kSceneUserinfo);
-    buildStrip();
+    m_strip.rebuild(3, m_selectedPosition);
     place(this, ArtKit::image("char_bg"), {halfW(), halfH() - 62.475f}, 1);
     place(this, ArtKit::image("userinfo_bg_2"), {halfW(), halfH() - 249.9f}, 2);
     createAtkAndHp(UserInfo::GetInstance()->currentHero);
     addRecords();
     return true;
-}
-
-// A new holder at z 3 with a new strip, the remembered position highlighted.
-void UserinfoLayer::buildStrip() {
-    if (m_stripHolder) m_stripHolder->removeFromParentAndCleanup(true);
-    m_stripHolder = engine::Layer::create();
-    addChild(m_stripHolder, 3);
-    m_strip.build(m_stripHolder);
-    PbLayer::chuzhanListSelected(m_selectedPosition);
 }
 
 void UserinfoLayer::getBackT(engine::Ref* point) { m_strip.tap(point); }
@@ -70,7 +61,7 @@ void UserinfoLayer::lineupFilledSlotTapped(int slot, int hero) {
     QKSoundManager::sharedManager()->playNews();
 }
 
-void UserinfoLayer::lineupPositionBought() { buildStrip(); }
+void UserinfoLayer::lineupPositionBought() { m_strip.rebuild(3, m_selectedPosition); }
 
 void UserinfoLayer::addRecords() {
     const UserInfo* user = UserInfo::GetInstance();

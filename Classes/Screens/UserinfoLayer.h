@@ -35,12 +35,10 @@ private:
     void lineupEmptySlotTapped(int slot) override;
     void lineupFilledSlotTapped(int slot, int hero) override;
     void lineupPositionBought() override;
-    void buildStrip();
     void addRecords();
     void levelUp(engine::Ref* sender, LevelStat stat);
 
     engine::Node* m_page = nullptr;
     int m_selectedPosition = 1;
-    engine::Layer* m_stripHolder = nullptr;
     LineupStrip m_strip;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppReport.h"
+#include "GemPacks.h"
 #include "HostControl.h"
 #include "OpenPurchases.h"
 #include "SceneManager.h"
@@ -101,7 +102,7 @@ bool Monkey::pay(long frame, HostControl& host) {
         send(frame, "pay cancel");
         return true;
     }
-    if (opened(item)) wallet_.notePaid(frame);
+    notePaidIfOpen(frame, item);
     host.answerPayment(true);
     send(frame, "pay ok " + item);
     if (chance(3) == 0) {
@@ -111,15 +112,18 @@ bool Monkey::pay(long frame, HostControl& host) {
     return true;
 }
 
-bool Monkey::opened(const std::string& item) {
-    return OpenPurchases::getInstance()->count(std::atoi(item.c_str())) > 0;
+bool Monkey::notePaidIfOpen(long frame, const std::string& item) {
+    // The game cannot tell a cancelled purchase from one still waiting (no answer reaches it),
+    // and holds one open purchase per item however often it was started: a paid answer for an
+    // item it holds open is a payment to it, and only the first of two such answers is.
+    const int itemId = std::atoi(item.c_str());
+    if (!OpenPurchases::getInstance()->isOpen(itemId)) return false;
+    wallet_.notePaid(frame, findGemPack(itemId) != nullptr);
+    return true;
 }
 
 void Monkey::reportPaid(long frame, HostControl& host, const std::string& item, const char* input) {
-    // The game cannot tell a cancelled purchase from one still waiting (no answer reaches it),
-    // so a paid answer for an item it holds open is a payment to it.
-    const bool open = opened(item);
-    if (open) wallet_.notePaid(frame);
+    const bool open = notePaidIfOpen(frame, item);
     host.reportPaid(item);
     send(frame, input + item + (open ? " (open)" : ""), false);
 }

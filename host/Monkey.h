@@ -39,9 +39,9 @@ public:
 private:
     // Answers or repeats payments; true when it sent something.
     bool pay(long frame, HostControl& host);
-    // Whether the game holds a purchase of the item open; a paid answer for it, noted as a
-    // payment when it closes one.
-    static bool opened(const std::string& item);
+    // A paid answer for the item about to reach the game: noted as a payment, and true, when
+    // the game holds a purchase of the item open for it to close.
+    bool notePaidIfOpen(long frame, const std::string& item);
     void reportPaid(long frame, HostControl& host, const std::string& item, const char* input);
     // One random move (or none) on a frame with no gesture under way.
     void act(long frame, HostControl& host, const ScreenGlance& glance);

@@ -23,8 +23,8 @@ void WalletWatch::start() {
 
 void WalletWatch::noteSpend(int gems) { spent_ += gems; }
 
-void WalletWatch::notePaid(long frame) {
-    paid_.push_back(frame);
+void WalletWatch::notePaid(long frame, bool gemPack) {
+    if (gemPack) paid_.push_back(frame);
     lastAct_ = frame;
 }
 

@@ -20,9 +20,10 @@ public:
     void start();
     // A purchase asked the game server for `gems` (its trace line), this frame.
     void noteSpend(int gems);
-    // The player touched or pressed a key; a paid answer closed an open purchase; a share answer.
+    // The player touched or pressed a key; a paid answer that closes an open purchase (a gem
+    // pack's credits gems, a carrier item's coins or a pet); a share answer.
     void notePlayerAct(long frame) { lastAct_ = frame; }
-    void notePaid(long frame);
+    void notePaid(long frame, bool gemPack);
     void noteShare(long frame) { lastAct_ = frame; }
     // After each frame.
     void check(long frame, const ScreenGlance& glance);

@@ -5,18 +5,10 @@ OpenPurchases* OpenPurchases::getInstance() {
     return instance;
 }
 
-void OpenPurchases::open(int itemId) { ++m_open[itemId]; }
+void OpenPurchases::open(int itemId) { m_open.insert(itemId); }
 
-bool OpenPurchases::close(int itemId) {
-    auto it = m_open.find(itemId);
-    if (it == m_open.end()) return false;
-    if (--it->second == 0) m_open.erase(it);
-    return true;
-}
+bool OpenPurchases::close(int itemId) { return m_open.erase(itemId) > 0; }
 
-int OpenPurchases::count(int itemId) const {
-    auto it = m_open.find(itemId);
-    return it == m_open.end() ? 0 : it->second;
-}
+bool OpenPurchases::isOpen(int itemId) const { return m_open.count(itemId) > 0; }
 
 void OpenPurchases::clear() { m_open.clear(); }

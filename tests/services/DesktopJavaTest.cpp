@@ -52,6 +52,23 @@ TEST_F(DesktopJava, APurchaseWaitsForTheAnswerAndAPaidOneIsBooked) {
     EXPECT_TRUE(user->pets.empty());
 }
 
+TEST_F(DesktopJava, AnItemWaitingForItsAnswerIsAskedForOnce) {
+    const int gems = user->gems;
+    GlobleUnits::getInstance()->payitemById(3);
+    GlobleUnits::getInstance()->payitemById(3);
+    ASSERT_TRUE(testsupport::callJavaStatic(kUnits, "answerPayment", "(Z)V", {true}));
+    EXPECT_EQ(pendingPayment(), "");
+    frames.run(1);
+    EXPECT_EQ(user->gems, gems + 48);
+    // Cancelled, then bought again and paid: one purchase, credited once.
+    GlobleUnits::getInstance()->payitemById(3);
+    ASSERT_TRUE(testsupport::callJavaStatic(kUnits, "answerPayment", "(Z)V", {false}));
+    GlobleUnits::getInstance()->payitemById(3);
+    ASSERT_TRUE(testsupport::callJavaStatic(kUnits, "answerPayment", "(Z)V", {true}));
+    frames.run(1);
+    EXPECT_EQ(user->gems, gems + 2 * 48);
+}
+
 TEST_F(DesktopJava, ThePaidPetDrawAnswersThroughTheCarrierChannel) {
     GlobleUnits::getInstance()->payitemById(1001);
     ASSERT_TRUE(testsupport::callJavaStatic(kUnits, "answerPayment", "(Z)V", {true}));

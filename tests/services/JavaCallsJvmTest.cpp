@@ -98,16 +98,15 @@ TEST_F(JavaCalls, ReportValuesGoOnlyToTheLog) {
 
 TEST_F(JavaCalls, APurchaseIsOpenOnlyOnceJavaWasAsked) {
     GlobleUnits::getInstance()->payitemById(3);
-    GlobleUnits::getInstance()->payitemById(3);
-    EXPECT_EQ(OpenPurchases::getInstance()->count(3), 2);
+    EXPECT_TRUE(OpenPurchases::getInstance()->isOpen(3));
 
     testsupport::throwFromNextJavaCall();
     GlobleUnits::getInstance()->payitemById(4);
-    EXPECT_EQ(OpenPurchases::getInstance()->count(4), 0);
+    EXPECT_FALSE(OpenPurchases::getInstance()->isOpen(4));
 
     setJavaPluginPackage("no/such/package/");
     GlobleUnits::getInstance()->payitemById(5);
-    EXPECT_EQ(OpenPurchases::getInstance()->count(5), 0);
+    EXPECT_FALSE(OpenPurchases::getInstance()->isOpen(5));
 }
 
 TEST_F(JavaCalls, AThrowingJavaMethodLeavesNoPendingException) {

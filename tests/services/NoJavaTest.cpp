@@ -16,5 +16,5 @@ TEST(NoJava, EveryCallFallsBackQuietly) {
     EXPECT_EQ(DeviceUtility::getDeviceIdentifier(), "");
     DeviceUtility::jumpToURL("http://127.0.0.1/");
     GlobleUnits::getInstance()->payitemById(9);
-    EXPECT_EQ(OpenPurchases::getInstance()->count(9), 0);
+    EXPECT_FALSE(OpenPurchases::getInstance()->isOpen(9));
 }

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class Payments : public ServicesTest {
@@ -110,6 +113,62 @@ TEST_F(Payments, AnAnswerWithoutAnOpenPurchaseGrantsNothing) {
     user->androidPay("order-2");
     EXPECT_EQ(user->getMyCoin(), coins + 2500);
     EXPECT_EQ(user->gems, gems);
+}
+
+// The payment service never tells the game of a cancel: a purchase cancelled and started again
+// is one open purchase, so however many times it was started, one paid answer is credited once.
+TEST_F(Payments, AnItemHoldsOnePurchaseOpenWhateverWasCancelled) {
+    enum Kind { Buy, GemAnswer, CarrierAnswer };
+    struct Step {
+        Kind kind;
+        int item;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int gems;
+        int coins;
+    };
+    const Case cases[] = {
+        {"gem pack cancelled, bought again, paid, answer repeated",
+         {{Buy, 3}, {Buy, 3}, {GemAnswer, 3}, {GemAnswer, 3}},
+         48,
+         0},
+        {"carrier item cancelled, bought again, paid, answer repeated",
+         {{Buy, 2}, {Buy, 2}, {CarrierAnswer, 2}, {CarrierAnswer, 2}},
+         0,
+         2500},
+        {"two gem packs, each answered twice",
+         {{Buy, 3}, {Buy, 5}, {GemAnswer, 5}, {GemAnswer, 3}, {GemAnswer, 3}, {GemAnswer, 5}},
+         48 + 112,
+         0},
+        {"a gem pack and a carrier item",
+         {{Buy, 9}, {Buy, 7}, {Buy, 9}, {CarrierAnswer, 7}, {GemAnswer, 9}, {CarrierAnswer, 7}},
+         360,
+         75000},
+        {"bought again after its answer",
+         {{Buy, 3}, {GemAnswer, 3}, {Buy, 3}, {Buy, 3}, {GemAnswer, 3}, {GemAnswer, 3}},
+         96,
+         0},
+        {"answers for nothing open",
+         {{GemAnswer, 4}, {CarrierAnswer, 2}, {Buy, 5}, {GemAnswer, 6}, {CarrierAnswer, 3}},
+         0,
+         0},
+    };
+    host.sceneId = 7;
+    for (const Case& c : cases) {
+        OpenPurchases::getInstance()->clear();
+        const int gems = user->gems;
+        const int coins = user->getMyCoin();
+        for (const Step& step : c.steps) {
+            const std::string item = std::to_string(step.item);
+            if (step.kind == Buy) GlobleUnits::getInstance()->payitemById(step.item);
+            if (step.kind == GemAnswer) GlobleUnits::getInstance()->paySuccess(item);
+            if (step.kind == CarrierAnswer) user->androidPay(("order-" + item).c_str());
+        }
+        EXPECT_EQ(user->gems, gems + c.gems) << c.name;
+        EXPECT_EQ(user->getMyCoin(), coins + c.coins) << c.name;
+    }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(ReportLines, CarrierPaymentsOnlyStartThePurchase) {
     OpenPurchases::getInstance()->clear();
     TarvuAndroid::GetInstance()->ydpay(42, "抽宠", 1001, 6);
     EXPECT_EQ(testsupport::takeJavaCalls(), std::vector<std::string>{"openpayById:1001"});
-    EXPECT_EQ(OpenPurchases::getInstance()->count(1001), 1);
+    EXPECT_TRUE(OpenPurchases::getInstance()->isOpen(1001));
     EXPECT_TRUE(logged.empty());
 }
 

@@ -20,8 +20,13 @@ public final class DeviceUnits {
         if (Boolean.getBoolean("game.trace")) System.err.println("trace: " + line);
     }
 
+    /**
+     * Starts a purchase. The game holds one open purchase per item (it never hears of a cancel),
+     * so an item already waiting for the player's answer is asked for once: the player is never
+     * charged twice for what the game credits once.
+     */
     public static synchronized void openpayById(String itemId) {
-        payments.add(itemId);
+        if (!payments.contains(itemId)) payments.add(itemId);
     }
 
     public static synchronized void openexit(String tag) {

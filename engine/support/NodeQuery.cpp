@@ -117,10 +117,16 @@ bool NodeQuery::matches(const NodeInfo& node) const {
     return among(frames_, node.frame) || among(files_, node.file);
 }
 
+std::vector<NodeInfo> findNodes(Node* root, const NodeQuery& query) {
+    std::vector<NodeInfo> found;
+    for (NodeInfo& node : describeNodes(root))
+        if (query.matches(node)) found.push_back(std::move(node));
+    return found;
+}
+
 bool findShownNode(Node* root, const NodeQuery& query, int nth, NodeInfo& found, std::string& why) {
     int counts[4] = {};
-    for (NodeInfo& node : describeNodes(root)) {
-        if (!query.matches(node)) continue;
+    for (NodeInfo& node : findNodes(root, query)) {
         if (node.shown == NodeShown::Shown && ++counts[0] == nth) {
             found = std::move(node);
             return true;
@@ -133,13 +139,17 @@ bool findShownNode(Node* root, const NodeQuery& query, int nth, NodeInfo& found,
     return false;
 }
 
+void tapNodeCentre(const Node* node, int touchId) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const Vec2 centre = centreOf(worldRect(node));
+    view->handleTouch(TouchDispatcher::Phase::Began, touchId, centre);
+    view->handleTouch(TouchDispatcher::Phase::Ended, touchId, centre);
+}
+
 bool tapShownNode(const NodeQuery& query, int nth, int touchId, std::string& why) {
-    Director* director = Director::getInstance();
     NodeInfo node;
-    if (!findShownNode(director->getRunningScene(), query, nth, node, why)) return false;
-    const Vec2 centre = centreOf(node.world);
-    director->getOpenGLView()->handleTouch(TouchDispatcher::Phase::Began, touchId, centre);
-    director->getOpenGLView()->handleTouch(TouchDispatcher::Phase::Ended, touchId, centre);
+    if (!findShownNode(Director::getInstance()->getRunningScene(), query, nth, node, why)) return false;
+    tapNodeCentre(node.node, touchId);
     return true;
 }
 

@@ -57,14 +57,21 @@ private:
     std::string description_;
 };
 
+// Every node under `root` (the root too) that the query matches, in drawing order, with whether
+// it is shown.
+std::vector<NodeInfo> findNodes(Node* root, const NodeQuery& query);
+
 // The nth (from 1) shown node that the query matches under `root`, in drawing order. False
 // when there is none, with a one-line `why` that names the query and counts the matches that
 // are hidden, off screen or clipped.
 bool findShownNode(Node* root, const NodeQuery& query, int nth, NodeInfo& found, std::string& why);
 
-// Taps the centre of that node under the running scene: a touch `touchId` that begins and ends
-// there, through the view's touch dispatch as the platform sends it. False, with `why`, when
-// findShownNode finds none.
+// Taps the centre of the node's rectangle on screen: a touch `touchId` that begins and ends
+// there, through the view's touch dispatch as the platform sends it.
+void tapNodeCentre(const Node* node, int touchId);
+
+// The same on the nth shown node that the query matches under the running scene. False, with
+// `why`, when findShownNode finds none.
 bool tapShownNode(const NodeQuery& query, int nth, int touchId, std::string& why);
 
 }  // namespace engine

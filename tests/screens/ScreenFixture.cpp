@@ -24,9 +24,7 @@
 #include "engine/label/LabelTTF.h"
 #include "engine/platform/EGLView.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 
 void ScreenFixture::SetUp() {
@@ -117,26 +115,13 @@ std::string ScreenFixture::textOf(const engine::Node* node) {
 std::vector<engine::Node*> ScreenFixture::findAll(const engine::Node* root,
                                                   const std::function<bool(const engine::Node*)>& matches) {
     std::vector<engine::Node*> out;
-    if (!root) return out;
-    if (matches(root)) out.push_back(const_cast<engine::Node*>(root));
-    for (const auto& child : root->getChildren()) {
-        const std::vector<engine::Node*> below = findAll(child.get(), matches);
-        out.insert(out.end(), below.begin(), below.end());
-    }
+    for (const engine::NodeInfo& node : engine::describeNodes(const_cast<engine::Node*>(root)))
+        if (matches(node.node)) out.push_back(node.node);
     return out;
 }
 
 std::vector<engine::Node*> ScreenFixture::shownImages(const engine::Node* root, const std::string& imageKey) {
-    const std::string& file = ResourceManager::GetInstance()->getLocalImageString(imageKey);
-    std::vector<engine::Node*> shown = findAll(root, [root, &file](const engine::Node* node) {
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        if (file.empty() || !sprite || !sprite->getTexture()) return false;
-        for (const engine::Node* up = node; up; up = up == root ? nullptr : up->getParent())
-            if (!up->isVisible()) return false;
-        const std::string& path = sprite->getTexture()->getPath();
-        return path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0 &&
-               (path.size() == file.size() || path[path.size() - file.size() - 1] == '/');
-    });
+    std::vector<engine::Node*> shown = testsupport::visibleNodes(root, imageQuery(imageKey));
     std::stable_sort(shown.begin(), shown.end(), [](engine::Node* a, engine::Node* b) {
         return a->convertToWorldSpace(engine::Vec2(0, 0)).y > b->convertToWorldSpace(engine::Vec2(0, 0)).y;
     });
@@ -149,9 +134,7 @@ int ScreenFixture::countShown(const engine::Node* root, const std::string& image
 
 void ScreenFixture::tapNode(const engine::Node* node, int frames) {
     ASSERT_NE(node, nullptr);
-    const engine::Size& size = node->getContentSize();
-    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    runner.tap(centre.x, centre.y);
+    engine::tapNodeCentre(node, 0);
     runner.run(frames);
 }
 

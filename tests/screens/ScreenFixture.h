@@ -81,12 +81,12 @@ protected:
     std::string busyText() const;
     // The text of a box: its labels, joined.
     static std::string textOf(const engine::Node* node);
-    // Sprites under the root, shown (they and their parents up to the root visible), drawing the
-    // picture of an image key.
+    // Nodes under the root drawn from the picture of an image key (its file or its sheet frame),
+    // shown: they and their parents visible, on the screen or not (testsupport::visibleNodes).
     static int countShown(const engine::Node* root, const std::string& imageKey);
-    // Those sprites, the highest on the screen first.
+    // Those nodes, the highest on the screen first.
     static std::vector<engine::Node*> shownImages(const engine::Node* root, const std::string& imageKey);
-    // The nodes under the root (the root too) that answer yes, each before its children.
+    // The nodes under the root (the root too) that answer yes, hidden ones too, in drawing order.
     static std::vector<engine::Node*> findAll(const engine::Node* root,
                                               const std::function<bool(const engine::Node*)>& matches);
     // The global touch switch of the engine's dispatcher.

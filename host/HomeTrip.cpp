@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ConfigManager.h"
 #include "GrowthWatch.h"
 #include "HostControl.h"
 #include "ResourceManager.h"
@@ -17,6 +18,8 @@ namespace host {
 namespace {
 
 constexpr int kBattleScene = 3, kHallScene = 5, kResultScene = 10;
+// The honor lists whose awards a run's end offers: record distance and best single run.
+constexpr int kRecordHonors = 2, kRunHonors = 3;
 
 // Taps the first of these images that is shown; the image tapped, or "".
 std::string tapFirst(HostControl& host, std::initializer_list<const char*> keys) {
@@ -46,23 +49,25 @@ std::string deadButtons() {
 
 }  // namespace
 
-void HomeTrip::allow(long& waited, long frames, long most) { waited = std::min(waited + frames, most); }
-
 void HomeTrip::begin(long frame) {
     start_ = frame;
     busyFrames_ = boxFrames_ = 0;
     lastStep_ = -1;
+    box_ = Box::None;
+    boxNode_ = nullptr;
+    boxesClosed_ = 0;
+    const ConfigManager* tables = ConfigManager::GetInstance();
+    mostBoxes_ = kOtherBoxes + 2 * (tables->getHonnorListCount(kRecordHonors) + tables->getHonnorListCount(kRunHonors));
 }
 
 std::string HomeTrip::step(long frame, HostControl& host, const ScreenGlance& glance) {
     if (glance.busy || glance.countingDown) {
-        allow(busyFrames_, 1, kBusyFrames);
+        busyFrames_ = std::min(busyFrames_ + 1, kBusyFrames);
         return "";
     }
     if (lastStep_ >= 0 && frame - lastStep_ < kStepFrames) return "";
     lastStep_ = frame;
     if (glance.topBox) {
-        allow(boxFrames_, kBoxFrames, kBoxesFrames);
         const std::string tapped = tapFirst(host, {"btn_close", "fuhuo_btn_cancel", "alert_qd_a"});
         if (!tapped.empty()) return tapped;
         host.back();
@@ -78,7 +83,6 @@ std::string HomeTrip::leaveScreen(HostControl& host, const ScreenGlance& glance)
     // its pause menu.
     if (glance.scene == kBattleScene) {
         tapped = tapFirst(host, {"honnor_btn_award", "btn_close", "alert_qd_a"});
-        if (!tapped.empty()) allow(boxFrames_, kBoxFrames, kBoxesFrames);
         if (tapped.empty()) tapped = tapFirst(host, {"pause_gohome", "pause"});
     }
     if (glance.scene == kResultScene) tapped = tapFirst(host, {"check_btn_goon", "check_btn_lvup"});
@@ -88,8 +92,29 @@ std::string HomeTrip::leaveScreen(HostControl& host, const ScreenGlance& glance)
     return "back";
 }
 
+HomeTrip::Box HomeTrip::boxOf(const ScreenGlance& glance) {
+    if (glance.topBox) return Box::Alert;
+    return glance.awardBox ? Box::Award : Box::None;
+}
+
+void HomeTrip::noteBoxes(long frame, const ScreenGlance& glance) {
+    const Box shown = boxOf(glance);
+    // A box put up where the last one was freed looks like it: counted as the same, which only
+    // allows less.
+    const engine::Node* node = glance.topBox ? glance.topBox : glance.awardBox;
+    if (shown == box_ && node == boxNode_) return;
+    if (box_ != Box::None && boxesClosed_ < mostBoxes_) {
+        ++boxesClosed_;
+        boxFrames_ += std::min(frame - boxSince_, kBoxFrames);
+    }
+    box_ = shown;
+    boxNode_ = node;
+    boxSince_ = frame;
+}
+
 void HomeTrip::check(long frame, const ScreenGlance& glance) {
     if (!active()) return;
+    noteBoxes(frame, glance);
     if (glance.scene == kHallScene && !glance.layered) {
         start_ = -1;
         growth_.sample(frame);
@@ -99,9 +124,10 @@ void HomeTrip::check(long frame, const ScreenGlance& glance) {
     log_.add(frame, "hall not reached from scene " + std::to_string(glance.scene),
              "going home, the hall did not come within 3 s (scene " + std::to_string(glance.scene) +
                  (glance.touchOn ? "" : ", touch off") + (glance.busy ? ", busy overlay" : "") +
-                 (glance.topBox    ? ", a box up"
-                  : glance.layered ? ", an overlay up"
-                                   : "") +
+                 (glance.topBox     ? ", a box up"
+                  : glance.awardBox ? ", an award box up"
+                  : glance.layered  ? ", an overlay up"
+                                    : "") +
                  deadButtons() + ")");
     start_ = -1;
 }

@@ -2,11 +2,17 @@
 // The monkey's way home, every 30 s of game time: as a player would, it closes the box on top
 // (its close or cancel button, else its OK), claims a run's awards and leaves it through the
 // pause menu and the result screen, and takes the top bar's home button or the back key, one
-// step every quarter second. The hall must come within 3 s; the time waited on a busy overlay
-// or a run's countdown (up to 8 s) and half a second per box closed (up to 3 s) are not counted, so a wait that
-// never ends and a box that never closes are caught too, as is a screen whose menus stay off
-// with nothing on it to close.
+// step every quarter second. The hall must come within 3 s. Not counted: the time waited on a
+// busy overlay or a run's countdown (up to 8 s), and the time each box that closed on the way
+// was up (up to a second a box), for as many boxes as a run's end can offer (each honor award
+// of the battle's lists and its confirmation) and a few more. So a run's whole honor chain
+// may be walked, while a wait that never ends, a box that never closes, boxes that never stop
+// coming and a screen whose menus stay off with nothing on it to close are caught.
 #include <string>
+
+namespace engine {
+class Node;
+}
 
 namespace host {
 
@@ -20,6 +26,7 @@ public:
     HomeTrip(ViolationLog& log, GrowthWatch& growth) : log_(log), growth_(growth) {}
 
     bool active() const { return start_ >= 0; }
+    // Reads the honor lists of the game's tables: how many boxes a run's end can offer.
     void begin(long frame);
     // Before a frame on the way: the input sent, or "" when it waits.
     std::string step(long frame, HostControl& host, const ScreenGlance& glance);
@@ -28,20 +35,27 @@ public:
 
     static constexpr long kLimitFrames = 3 * 56;
     static constexpr long kBusyFrames = 8 * 56;
-    static constexpr long kBoxFrames = 28;
-    static constexpr long kBoxesFrames = 3 * 56;
+    static constexpr long kBoxFrames = 56;
+    static constexpr int kOtherBoxes = 6;
     static constexpr long kStepFrames = 14;
 
 private:
-    static void allow(long& waited, long frames, long most);
+    enum class Box { None, Alert, Award };
+    static Box boxOf(const ScreenGlance& glance);
+    // Credits the box that went (or gave way to another) this frame.
+    void noteBoxes(long frame, const ScreenGlance& glance);
     std::string leaveScreen(HostControl& host, const ScreenGlance& glance);
 
     ViolationLog& log_;
     GrowthWatch& growth_;
     long start_ = -1;
-    // Frames waited on busy overlays and spent closing boxes, not counted against the limit.
+    // Frames waited on busy overlays and boxes that closed, not counted against the limit.
     long busyFrames_ = 0, boxFrames_ = 0;
     long lastStep_ = -1;
+    Box box_ = Box::None;
+    const engine::Node* boxNode_ = nullptr;  // compared only, never used
+    long boxSince_ = -1;
+    int boxesClosed_ = 0, mostBoxes_ = kOtherBoxes;
 };
 
 }  // namespace host

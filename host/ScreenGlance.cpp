@@ -5,9 +5,11 @@
 
 #include "AlertLayer.h"
 #include "BaseScene.h"
+#include "BattleScene.h"
 #include "DT.h"
 #include "LoadingCommand.h"
 #include "SceneManager.h"
+#include "UiLayer.h"
 #include "engine/base/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/support/NodeQuery.h"
@@ -31,9 +33,12 @@ ScreenGlance ScreenGlance::now() {
     glance.scene = SceneManager::getCurrentSceneId();
     glance.touchOn = engine::Director::getInstance()->getTouchDispatcher()->isDispatchEvents();
     glance.busy = LoadingCommand::shownMessage().has_value();
-    if (glance.scene == kSceneBattle)
+    if (glance.scene == kSceneBattle) {
         if (const engine::Node* running = SceneManager::getCurrentScene())
             glance.countingDown = countdownShown(running);
+        BattleScene* battle = SceneManager::getBattleScene();
+        if (battle && battle->uiLayer()) glance.awardBox = battle->uiLayer()->honnorBox();
+    }
     if (auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene()))
         if (engine::Node* alerts = scene->getAlertLayer()) {
             glance.layered = !alerts->getChildren().empty();

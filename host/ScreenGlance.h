@@ -1,7 +1,7 @@
 #pragma once
 // What a player sees at a glance on the running scene, as the monkey's checks and moves read
-// it: the scene, the touch switch, the busy overlay, the boxes of the alert layer and a run's
-// countdown.
+// it: the scene, the touch switch, the busy overlay, the boxes of the alert layer, a run's
+// countdown and its honor award box.
 #include <vector>
 
 namespace engine {
@@ -13,10 +13,11 @@ namespace host {
 struct ScreenGlance {
     int scene = 0;
     bool touchOn = true;
-    bool busy = false;               // a busy overlay is up
-    bool layered = false;            // the alert layer holds a box or an overlay
-    bool countingDown = false;       // a run's 3-2-1-GO is on screen (nothing takes taps meanwhile)
-    engine::Node* topBox = nullptr;  // the alert box put up last, or null
+    bool busy = false;                 // a busy overlay is up
+    bool layered = false;              // the alert layer holds a box or an overlay
+    bool countingDown = false;         // a run's 3-2-1-GO is on screen (nothing takes taps meanwhile)
+    engine::Node* topBox = nullptr;    // the alert box put up last, or null
+    engine::Node* awardBox = nullptr;  // a run's honor award box (the HUD's own), or null
 
     static ScreenGlance now();
 };

@@ -1,0 +1,95 @@
+// The way-home check over a scripted screen, frame by frame: a run's honor chain may take its
+// time, box after box, while a box that never closes, boxes that never stop coming and a
+// screen with nothing to close are still caught.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GameDataFixture.h"
+#include "GrowthWatch.h"
+#include "HomeTrip.h"
+#include "ScreenGlance.h"
+#include "ViolationLog.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+constexpr int kBattle = 3, kHall = 5, kHeroes = 9, kResult = 10;
+
+enum class Shown { Nothing, Alert, Award };
+
+struct Stretch {
+    int scene;
+    Shown shown;
+    long frames;
+};
+
+struct Trip {
+    const char* name;
+    std::vector<Stretch> screen;
+    bool caught;
+};
+
+void PrintTo(const Trip& trip, std::ostream* out) { *out << trip.name; }
+
+// Awards of the small tables' record and best-run lists (3 and 1), each with its confirmation.
+std::vector<Stretch> honorChain(int awards, long framesEach) {
+    std::vector<Stretch> chain;
+    for (int i = 0; i < awards; ++i) {
+        chain.push_back({kBattle, Shown::Award, framesEach});
+        chain.push_back({kBattle, Shown::Alert, framesEach});
+    }
+    return chain;
+}
+
+std::vector<Stretch> operator+(std::vector<Stretch> a, const std::vector<Stretch>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class HomeTripCheck : public ::testing::TestWithParam<Trip> {};
+
+TEST_P(HomeTripCheck, AllowsTheBoxesThatCloseAndCatchesWhatNeverEnds) {
+    ASSERT_TRUE(testsupport::loadConfig(testsupport::smallConfig()));
+    host::ViolationLog log;
+    host::GrowthWatch growth(log);
+    host::HomeTrip trip(log, growth);
+    long frame = 0;
+    trip.begin(frame);
+    for (const Stretch& stretch : GetParam().screen) {
+        const engine::RefPtr<engine::Node> box(engine::Node::create());  // each stretch its own box
+        for (long i = 0; i < stretch.frames && trip.active(); ++i) {
+            host::ScreenGlance glance;
+            glance.scene = stretch.scene;
+            glance.topBox = stretch.shown == Shown::Alert ? box.get() : nullptr;
+            glance.layered = glance.topBox != nullptr;
+            glance.awardBox = stretch.shown == Shown::Award ? box.get() : nullptr;
+            trip.check(++frame, glance);
+        }
+    }
+    EXPECT_FALSE(trip.active()) << "the trip ended, at the hall or caught";
+    EXPECT_EQ(!log.empty(), GetParam().caught) << log.list().toStyledString();
+}
+
+const std::vector<Stretch> kPauseMenu = {{kBattle, Shown::Nothing, 30}};
+const std::vector<Stretch> kResultToHall = {{kResult, Shown::Nothing, 40}, {kHall, Shown::Nothing, 1}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Trips, HomeTripCheck,
+    ::testing::Values(Trip{"every award of a run claimed and confirmed", kPauseMenu + honorChain(4, 40) + kResultToHall,
+                           false},
+                      Trip{"alert boxes closed on a screen",
+                           std::vector<Stretch>(5, {kHeroes, Shown::Alert, 50}) + kResultToHall, false},
+                      Trip{"an alert box that never closes", {{kHeroes, Shown::Alert, 600}}, true},
+                      Trip{"an award box that never closes",
+                           kPauseMenu + honorChain(1, 40) + std::vector<Stretch>{{kBattle, Shown::Award, 600}}, true},
+                      Trip{"boxes that never stop coming", kPauseMenu + honorChain(20, 40), true},
+                      Trip{"nothing on screen to close", {{kHeroes, Shown::Nothing, 600}}, true}),
+    [](const ::testing::TestParamInfo<Trip>& param) {
+        std::string name = param.param.name;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+}  // namespace

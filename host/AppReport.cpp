@@ -76,23 +76,25 @@ private:
 };
 
 // Notes each scene as it comes on stage, checked at the start of every frame's tick: the
-// scene that a frame swapped in is seen by the next one.
+// scene that a frame swapped in is seen by the next one. Entries are told by the director's
+// count, not by the scene's address, which a new scene may take over from one just freed.
 class SceneLog : public engine::Ref {
 public:
     explicit SceneLog(Json::Value& log) : log_(log) {}
     void update(float) {
-        engine::Scene* running = Director::getInstance()->getRunningScene();
-        if (!running || running == last_) return;
-        last_ = running;
+        const Director* director = Director::getInstance();
+        if (!director->getRunningScene() || director->getSceneEntries() == seen_) return;
+        seen_ = director->getSceneEntries();
         Json::Value entry(Json::objectValue);
         entry["id"] = SceneManager::getCurrentSceneId();
         entry["frame"] = currentFrame() - 1;
+        entry["entry"] = static_cast<Json::UInt64>(seen_);
         log_.append(entry);
     }
 
 private:
     Json::Value& log_;
-    engine::Scene* last_ = nullptr;  // compared only, never used
+    uint64_t seen_ = 0;
 };
 
 // The texts shown by a node and its children, in drawing order.

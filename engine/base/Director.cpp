@@ -85,6 +85,7 @@ void Director::swapScenes() {
     RefPtr<Scene> old = running_;
     running_ = next_;
     next_ = RefPtr<Scene>();
+    ++sceneEntries_;
     if (old) {
         old->onExit();
         old->cleanup();

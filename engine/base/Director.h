@@ -41,6 +41,9 @@ public:
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_.get(); }
+    // How many scenes have come on stage so far, each swap one: a scene that takes the place
+    // (or the address) of the one before is a new entry all the same.
+    uint64_t getSceneEntries() const { return sceneEntries_; }
 
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -96,6 +99,7 @@ private:
     bool ended_ = false;
     Projection projection_ = Projection::TwoD;
     uint64_t totalFrames_ = 0;
+    uint64_t sceneEntries_ = 0;
     std::chrono::steady_clock::time_point lastFrame_;
 };
 

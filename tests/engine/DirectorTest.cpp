@@ -47,11 +47,13 @@ TEST(Director, AReplacementSwapsAfterTheTickOldSceneLeavingBeforeTheNewEnters) {
     Log log;  // outlives the runner, which ends the director
     FrameRunner runner;
     Director* director = runner.director();
+    const uint64_t entries = director->getSceneEntries();
     LoggedScene* first = LoggedScene::create(&log, "first");
     director->runWithScene(first);
     EXPECT_EQ(director->getRunningScene(), nullptr);
     runner.run();
     EXPECT_EQ(director->getRunningScene(), first);
+    EXPECT_EQ(director->getSceneEntries(), entries + 1);
 
     // Asked for from a timer of the running scene: the tick finishes, then the swap.
     first->scheduleUpdate();
@@ -62,6 +64,7 @@ TEST(Director, AReplacementSwapsAfterTheTickOldSceneLeavingBeforeTheNewEnters) {
     EXPECT_EQ(log, (Log{"first.tick", "first.exit", "first-child.exit", "first.cleanup", "first-child.cleanup",
                         "second.enter", "second-child.enter"}));
     EXPECT_EQ(director->getRunningScene(), second);
+    EXPECT_EQ(director->getSceneEntries(), entries + 2);
 
     // Replacing the running scene by itself changes nothing.
     log.clear();
@@ -69,6 +72,15 @@ TEST(Director, AReplacementSwapsAfterTheTickOldSceneLeavingBeforeTheNewEnters) {
     runner.run();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(director->getRunningScene(), second);
+    EXPECT_EQ(director->getSceneEntries(), entries + 2);
+
+    // Two replacements within one frame: only the last comes on stage.
+    director->replaceScene(LoggedScene::create(&log, "skipped"));
+    LoggedScene* third = LoggedScene::create(&log, "third");
+    director->replaceScene(third);
+    runner.run();
+    EXPECT_EQ(director->getRunningScene(), third);
+    EXPECT_EQ(director->getSceneEntries(), entries + 3);
 }
 
 TEST(Director, WindowSizeIsTheDesignSizeWhateverThePixels) {

@@ -64,6 +64,9 @@ TEST(HeadlessHall, EachIconTappedByItsPictureOpensItsScreenAndTheBackKeyReturns)
     std::vector<int> entered;
     for (const Json::Value& entry : run.state["scenes"]) entered.push_back(entry["id"].asInt());
     EXPECT_EQ(entered, expected);
+    // Each visit is an entry of its own, numbered in turn, the hall's five returns too.
+    for (Json::ArrayIndex i = 0; i < run.state["scenes"].size(); ++i)
+        EXPECT_EQ(run.state["scenes"][i]["entry"].asUInt64(), i + 1) << "entry " << i;
     int clicks = 0;
     for (const Json::Value& sound : run.state["sounds"]) clicks += sound["file"].asString() == "ui_button.wav";
     EXPECT_EQ(clicks, 10) << "each icon and each way back";

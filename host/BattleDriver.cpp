@@ -53,29 +53,30 @@ private:
     int safestLane(BattleScene* scene, float heroX, float heroY) const {
         float threat[kLanes] = {};
         EnemyLayer* enemies = scene->enemyLayer();
+        float laneX[kLanes];
+        for (int lane = 0; lane < kLanes; ++lane) laneX[lane] = enemies->getX(lane + 1);
         for (engine::Ref* object : *battle_data::getInstance()->enemyList) {
             auto* enemy = static_cast<EnemyObj*>(object);
             if (enemy->getPositionY() < heroY - 30) continue;
             for (int lane = 0; lane < kLanes; ++lane)
-                if (std::fabs(enemy->getPositionX() - enemies->getX(lane + 1)) < kLaneHalfWidth)
+                if (std::fabs(enemy->getPositionX() - laneX[lane]) < kLaneHalfWidth)
                     threat[lane] += static_cast<float>(std::max(enemy->hp, 1));
         }
         for (const StoneObj* stone : enemies->stones()) {
             for (int lane = 0; lane < kLanes; ++lane)
-                if (std::fabs(stone->getPositionX() + 37.5f - enemies->getX(lane + 1)) < 75)
-                    threat[lane] += kStoneThreat;
+                if (std::fabs(stone->getPositionX() + 37.5f - laneX[lane]) < 75) threat[lane] += kStoneThreat;
         }
         // Boss shots weigh as enemies of the shot's attack; a leaving boss as a stone under its body.
         for (engine::Ref* object : *battle_data::getInstance()->bossBulletList) {
             auto* shot = static_cast<BossBulletObj*>(object);
             if (shot->getPositionY() < heroY - 30) continue;
             for (int lane = 0; lane < kLanes; ++lane)
-                if (std::fabs(shot->getPositionX() + 24 - enemies->getX(lane + 1)) < kLaneHalfWidth)
+                if (std::fabs(shot->getPositionX() + 24 - laneX[lane]) < kLaneHalfWidth)
                     threat[lane] += static_cast<float>(std::max(shot->attack, 1));
         }
         if (const BossObj* boss = enemies->getBoss(); boss && !enemies->bossMode) {
             for (int lane = 0; lane < kLanes; ++lane) {
-                const float x = enemies->getX(lane + 1);
+                const float x = laneX[lane];
                 // The hero's box runs 57 right of its lane's x; ten points to spare either side.
                 if (x + 67 > boss->getPositionX() && x < boss->getPositionX() + 167.5f) threat[lane] += kStoneThreat;
             }
@@ -83,8 +84,8 @@ private:
         int best = 0;
         for (int lane = 1; lane < kLanes; ++lane) {
             const bool lower = threat[lane] < threat[best];
-            const bool nearer = threat[lane] == threat[best] &&
-                                std::fabs(enemies->getX(lane + 1) - heroX) < std::fabs(enemies->getX(best + 1) - heroX);
+            const bool nearer =
+                threat[lane] == threat[best] && std::fabs(laneX[lane] - heroX) < std::fabs(laneX[best] - heroX);
             if (lower || nearer) best = lane;
         }
         return best + 1;

@@ -13,8 +13,9 @@
 #include "UiLayer.h"
 #include "UserInfo.h"
 #include "battle_data.h"
+#include "engine/base/FinalCast.h"
 
-BattleScene* SceneManager::getBattleScene() { return dynamic_cast<BattleScene*>(getCurrentScene()); }
+BattleScene* SceneManager::getBattleScene() { return engine::finalCast<BattleScene>(getCurrentScene()); }
 
 void registerBattleScene() {
     setSceneCreator(kSceneBattle, []() -> engine::Scene* { return BattleScene::create(); });

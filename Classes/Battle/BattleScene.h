@@ -10,7 +10,7 @@ class UiLayer;
 
 // Scene 3, the run: resets the run's state and stacks background (z 1), player (2), drops (3),
 // enemies (4), HUD (5) and touch (6) layers; freezes and thaws them by the pause variants.
-class BattleScene : public BaseScene {
+class BattleScene final : public BaseScene {
 public:
     static BattleScene* create() { return engine::createObject<BattleScene>(); }
     ~BattleScene() override;

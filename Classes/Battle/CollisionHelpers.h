@@ -1,11 +1,11 @@
 #pragma once
 // What the collision pass needs of every list and object it tests.
+#include "Edges.h"
 #include "engine/base/Array.h"
+#include "engine/base/HeldList.h"
 #include "engine/scene/Node.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/widgets/ProgressTimer.h"
-
-#include <vector>
 
 // How far either side of the hero's x the laser burns.
 constexpr float kLaserReach = 60;
@@ -13,11 +13,8 @@ constexpr float kLaserReach = 60;
 // The live objects of a list, each held for the pass: a removal (even of later objects)
 // neither frees nor skips anything, and an object already taken off the list is passed over.
 template <class T>
-std::vector<engine::RefPtr<T>> snapshot(const engine::Array* list) {
-    std::vector<engine::RefPtr<T>> objects;
-    objects.reserve(list->count());
-    for (engine::Ref* object : list->data()) objects.emplace_back(static_cast<T*>(object));
-    return objects;
+engine::HeldList<T> snapshot(const engine::Array* list) {
+    return engine::HeldList<T>(list->data());
 }
 
 inline bool touches(const engine::Node* a, const engine::Node* b) {

@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 
 #include <map>
+#include <unordered_set>
 
 // Free battle objects of one type, kept per pool id as a queue: the object that waited longest
 // is handed out first. The pool holds one reference to each free object.
@@ -21,6 +22,7 @@ public:
         T* object = static_cast<T*>(queue->objectAtIndex(0));
         object->retain();
         queue->removeObjectAtIndex(0);
+        m_waiting.erase(object);
         object->autorelease();
         return object;
     }
@@ -28,7 +30,7 @@ public:
     // Appends the object to the id's queue. A null object, or one already waiting in the pool,
     // is ignored: handing one node out twice would give it two parents.
     void addObject(T* object, Key id) {
-        if (!object || contains(object)) return;
+        if (!object || !m_waiting.insert(object).second) return;
         engine::RefPtr<engine::Array>& queue = m_free[id];
         if (!queue) queue = engine::Array::create();
         queue->addObject(object);
@@ -42,11 +44,8 @@ public:
     }
 
 private:
-    bool contains(const T* object) const {
-        for (const auto& entry : m_free)
-            if (entry.second->containsObject(object)) return true;
-        return false;
-    }
-
     std::map<Key, engine::RefPtr<engine::Array>> m_free;
+    // Every free object under any id: a shot goes back to the pool many times a second, and
+    // looking through every queue for it each time cost more than the rest of its return.
+    std::unordered_set<const T*> m_waiting;
 };

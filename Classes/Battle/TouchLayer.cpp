@@ -24,7 +24,9 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/widgets/ProgressTimer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -162,9 +164,13 @@ void TouchLayer::refresh_enemy_buttle() {
     if (bossTime) refresh_boss();
     TowerObj* hero = myLayer->hero();
     const float high = static_cast<float>(SCREEN_HIGH);
-    for (const auto& bullet : snapshot<BulletObj>(bulletList))
-        if (bullet->getPositionY() > high) disBulletObj(bullet.get());
+    // Looked for before the shots are held: most frames none has left.
+    const auto gone = [high](engine::Ref* shot) { return static_cast<BulletObj*>(shot)->getPositionY() > high; };
+    if (std::any_of(bulletList->begin(), bulletList->end(), gone))
+        for (const auto& bullet : snapshot<BulletObj>(bulletList))
+            if (gone(bullet.get())) disBulletObj(bullet.get());
 
+    std::optional<Edges> heroBox;
     for (const auto& enemy : snapshot<EnemyObj>(enemyList)) {
         if (!enemyList->containsObject(enemy.get())) continue;
         if (enemy->getPositionY() < -10) {
@@ -175,9 +181,11 @@ void TouchLayer::refresh_enemy_buttle() {
             killEnemy(enemy.get());
             continue;
         }
-        const engine::Rect enemyBox = enemy->boundingBox();
+        const Edges enemyBox(enemy->boundingBox());
         if (shotsHit(enemy.get(), enemyBox) || dead || invincible || !hero) continue;
-        if (enemyBox.intersectsRect(hero->boundingBox())) {
+        // Taken once a pass: nothing before a hit changes the hero, and a hit ends its tests.
+        if (!heroBox) heroBox.emplace(hero->boundingBox());
+        if (enemyBox.overlaps(*heroBox)) {
             if (sprinting) {
                 killEnemy(enemy.get());
             } else {
@@ -199,19 +207,23 @@ void TouchLayer::refresh_enemy_buttle() {
     }
 }
 
-bool TouchLayer::shotsHit(EnemyObj* enemy, const engine::Rect& enemyBox) {
+bool TouchLayer::shotsHit(EnemyObj* enemy, const Edges& enemyBox) {
     // Nothing in the pass moves a shot, so a rectangle taken once holds for it; the list is
     // taken again only when other hands changed it (a kill's side effects).
     if (m_shots.size() - m_shotsGone != bulletList->count()) {
         m_shots.clear();
         m_shotsGone = 0;
+        m_shotsReach = Edges();
         for (engine::Ref* object : bulletList->data()) {
             auto* shot = static_cast<BulletObj*>(object);
-            m_shots.push_back({engine::RefPtr<BulletObj>(shot), shot->boundingBox()});
+            m_shots.push_back({Edges(shot->boundingBox()), engine::RefPtr<BulletObj>(shot)});
+            m_shotsReach.takeIn(m_shots.back().box);
         }
     }
+    // Most enemies are in other lanes or above every shot.
+    if (!m_shotsReach.overlaps(enemyBox)) return false;
     for (ShotBox& entry : m_shots) {
-        if (!entry.shot || !entry.box.intersectsRect(enemyBox)) continue;
+        if (!entry.box.overlaps(enemyBox) || !entry.shot) continue;
         const engine::RefPtr<BulletObj> shot = std::move(entry.shot);
         ++m_shotsGone;
         enemy->hp -= shot->atk;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Edges.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
@@ -97,7 +98,7 @@ private:
     int killWithDrop(EnemyObj* enemy);
     // The player's shots on one enemy, in the list's order: each hit takes the shot away and
     // deals its damage; true when the enemy died of it.
-    bool shotsHit(EnemyObj* enemy, const engine::Rect& enemyBox);
+    bool shotsHit(EnemyObj* enemy, const Edges& enemyBox);
     // Every kill's start: counted, its bar hidden, off the list, into its death animation.
     void endEnemy(EnemyObj* enemy);
 
@@ -124,9 +125,10 @@ private:
     int kills = 0;
     // The shots of this pass with their rectangles, held; a shot taken away is left null.
     struct ShotBox {
+        Edges box;
         engine::RefPtr<BulletObj> shot;
-        engine::Rect box;
     };
     std::vector<ShotBox> m_shots;
     size_t m_shotsGone = 0;
+    Edges m_shotsReach;  // covers every shot of m_shots
 };

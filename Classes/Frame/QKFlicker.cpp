@@ -20,10 +20,15 @@ bool QKFlicker::initWithDuration(float duration, unsigned count) {
 QKFlicker* QKFlicker::clone() const { return create(duration_, m_count); }
 QKFlicker* QKFlicker::reverse() const { return create(duration_, m_count); }
 
+void QKFlicker::startWithTarget(engine::Node* target) {
+    ActionInterval::startWithTarget(target);
+    m_delegate = dynamic_cast<FlickerDelegate*>(target);
+}
+
 void QKFlicker::update(float t) {
-    if (!target_ || isDone()) return;
+    if (!m_delegate || !target_ || isDone()) return;
     // A count of 0 makes the slice infinite: the highlight stays on.
     const double slice = m_count == 0 ? INFINITY : 0.5 / m_count;
     const long long k = static_cast<long long>(std::floor(t / slice));
-    if (auto* delegate = dynamic_cast<FlickerDelegate*>(target_)) delegate->setHighlight(k % 2 == 0);
+    m_delegate->setHighlight(k % 2 == 0);
 }

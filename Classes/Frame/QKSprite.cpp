@@ -56,7 +56,7 @@ void QKSprite::registerAnimation(QKAnimation* animation) {
     m_animations->addObject(animation);
 }
 
-QKAnimation* QKSprite::getAnimationByName(std::string name) const {
+QKAnimation* QKSprite::getAnimationByName(const std::string& name) const {
     for (size_t i = 0; i < m_animations->count(); ++i) {
         auto* animation = static_cast<QKAnimation*>(m_animations->objectAtIndex(i));
         if (animation->getName() == name) return animation;
@@ -72,7 +72,7 @@ QKAnimation* QKSprite::getAnimationByID(int id) const {
     return nullptr;
 }
 
-void QKSprite::runAnimationByName(std::string name, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
+void QKSprite::runAnimationByName(const std::string& name, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
                                   int splitIndex, engine::SEL_CallFuncND midSelector, void* midData,
                                   engine::Ref* midTarget, engine::SEL_CallFuncND endSelector, engine::Ref* endTarget,
                                   void* endData) {
@@ -88,7 +88,10 @@ void QKSprite::runAnimationAction(QKAnimation* animation, bool flipX, bool flipY
     using namespace engine;
     if (!animation) return;
     const int frames = animation->frameCount();
-    std::vector<FiniteTimeAction*> steps{FlipX::create(flipX), FlipY::create(flipY)};
+    std::vector<FiniteTimeAction*> steps;
+    steps.reserve(6);  // the flips, the animation in up to two parts with a call between, the end call
+    steps.push_back(FlipX::create(flipX));
+    steps.push_back(FlipY::create(flipY));
     if (isSet(midSelector, midTarget) && splitIndex >= 0 && splitIndex < frames - 1) {
         Animation* second = animation->getAnimation(splitIndex + 1, frames - (splitIndex + 1));
         // Appended after the part is made, so it shows when the part ends without lengthening it.
@@ -110,16 +113,15 @@ void QKSprite::runAnimationByID(int id) {
                        nullptr, nullptr);
 }
 
-void QKSprite::runAnimationByName(std::string name) {
-    runAnimationByName(std::move(name), false, false, false, false, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr);
+void QKSprite::runAnimationByName(const std::string& name) {
+    runAnimationByName(name, false, false, false, false, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
-void QKSprite::runAnimationByNameRepeat(std::string name, int loops) {
-    runAnimationByNameRepeat(std::move(name), loops, nullptr, nullptr, nullptr);
+void QKSprite::runAnimationByNameRepeat(const std::string& name, int loops) {
+    runAnimationByNameRepeat(name, loops, nullptr, nullptr, nullptr);
 }
 
-void QKSprite::runAnimationByNameRepeat(std::string name, int loops, engine::SEL_CallFuncND endSelector,
+void QKSprite::runAnimationByNameRepeat(const std::string& name, int loops, engine::SEL_CallFuncND endSelector,
                                         engine::Ref* endTarget, void* endData) {
     if (QKAnimation* animation = getAnimationByName(name))
         runAnimationActionRepeat(animation, loops, endSelector, endTarget, endData);

@@ -22,20 +22,20 @@ public:
                                 float delay);
     // Adds the animation, replacing one of the same name.
     void registerAnimation(QKAnimation* animation);
-    QKAnimation* getAnimationByName(std::string name) const;
+    QKAnimation* getAnimationByName(const std::string& name) const;
     QKAnimation* getAnimationByID(int id) const;
     size_t animationCount() const { return m_animations->count(); }
 
-    void runAnimationByName(std::string name, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
+    void runAnimationByName(const std::string& name, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
                             int splitIndex, engine::SEL_CallFuncND midSelector, void* midData, engine::Ref* midTarget,
                             engine::SEL_CallFuncND endSelector, engine::Ref* endTarget, void* endData);
     void runAnimationAction(QKAnimation* animation, bool flipX, bool flipY, bool forever, bool appendFirstFrame,
                             int splitIndex, engine::SEL_CallFuncND midSelector, void* midData, engine::Ref* midTarget,
                             engine::SEL_CallFuncND endSelector, engine::Ref* endTarget, void* endData);
     void runAnimationByID(int id);
-    void runAnimationByName(std::string name);
-    void runAnimationByNameRepeat(std::string name, int loops);
-    void runAnimationByNameRepeat(std::string name, int loops, engine::SEL_CallFuncND endSelector,
+    void runAnimationByName(const std::string& name);
+    void runAnimationByNameRepeat(const std::string& name, int loops);
+    void runAnimationByNameRepeat(const std::string& name, int loops, engine::SEL_CallFuncND endSelector,
                                   engine::Ref* endTarget, void* endData);
     void runAnimationActionRepeat(QKAnimation* animation, int loops, engine::SEL_CallFuncND endSelector,
                                   engine::Ref* endTarget, void* endData);

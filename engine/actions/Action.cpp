@@ -28,8 +28,6 @@ void ActionInterval::step(float dt) {
     update(static_cast<float>(t));
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + timing::kTolerance >= duration_; }
-
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     done_ = false;

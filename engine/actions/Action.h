@@ -6,6 +6,12 @@ namespace engine {
 
 class Node;
 
+namespace timing {
+// Times are compared with this tolerance so that exact multiples of the frame time land on the
+// frame they name.
+constexpr double kTolerance = 1e-6;
+}  // namespace timing
+
 // Something that changes a node over time. The action manager starts it on a target, steps it
 // once per tick and stops it when it is done.
 class Action : public Ref {
@@ -56,7 +62,8 @@ public:
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override;
+    // Final, so that step, called for every running action every frame, needs no virtual call.
+    bool isDone() const final { return elapsed_ + timing::kTolerance >= duration_; }
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override = 0;
 
@@ -78,11 +85,5 @@ public:
 private:
     bool done_ = false;
 };
-
-namespace timing {
-// Times are compared with this tolerance so that exact multiples of the frame time land on the
-// frame they name.
-constexpr double kTolerance = 1e-6;
-}  // namespace timing
 
 }  // namespace engine

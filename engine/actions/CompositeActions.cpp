@@ -20,6 +20,7 @@ std::vector<FiniteTimeAction*> reversals(const std::vector<RefPtr<FiniteTimeActi
 
 bool keepAll(const std::vector<FiniteTimeAction*>& in, std::vector<RefPtr<FiniteTimeAction>>& out) {
     if (in.empty()) return false;
+    out.reserve(in.size());
     for (FiniteTimeAction* action : in) {
         if (!action) return false;
         out.emplace_back(action);
@@ -31,6 +32,7 @@ bool keepAll(const std::vector<FiniteTimeAction*>& in, std::vector<RefPtr<Finite
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     if (!keepAll(actions, actions_)) return false;
     double total = 0;
+    ends_.reserve(actions_.size());
     for (const auto& action : actions_) ends_.push_back(total += action->getDuration());
     return initWithDuration(static_cast<float>(total));
 }
@@ -50,8 +52,9 @@ void Sequence::stop() {
 void Sequence::update(float t) {
     const bool final = t >= 1;
     const double now = t * static_cast<double>(duration_);
+    // The members are held by this sequence, which its runner holds while it updates.
     while (current_ < actions_.size() && target_) {
-        RefPtr<FiniteTimeAction> action = actions_[current_];
+        FiniteTimeAction* action = actions_[current_].get();
         if (!currentStarted_) {
             action->startWithTarget(target_);
             currentStarted_ = true;
@@ -97,7 +100,7 @@ void Spawn::update(float t) {
     const double now = t * static_cast<double>(duration_);
     for (size_t i = 0; i < actions_.size() && target_; ++i) {
         if (finished_[i]) continue;
-        RefPtr<FiniteTimeAction> action = actions_[i];
+        FiniteTimeAction* action = actions_[i].get();
         const double length = action->getDuration();
         if (final || now + timing::kTolerance >= length) {
             finished_[i] = true;

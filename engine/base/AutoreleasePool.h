@@ -18,6 +18,7 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    std::vector<Ref*> draining_;  // kept between drains, so a frame's drain allocates nothing
 };
 
 }  // namespace engine

@@ -1,17 +1,10 @@
 #include "engine/base/Ref.h"
 
-#include <cassert>
-
 #include "engine/base/AutoreleasePool.h"
 
 namespace engine {
 
 std::atomic<std::size_t> Ref::live_{0};
-
-void Ref::release() {
-    assert(references_ > 0 && "released more often than retained");
-    if (--references_ == 0) delete this;
-}
 
 Ref* Ref::autorelease() {
     AutoreleasePool::shared().add(this);
@@ -26,9 +19,11 @@ AutoreleasePool& AutoreleasePool::shared() {
 }
 
 void AutoreleasePool::drain() {
-    std::vector<Ref*> pending;
-    pending.swap(objects_);
-    for (Ref* object : pending) object->release();
+    // A drain started by a release below finds nothing: its objects wait for the next drain.
+    if (!draining_.empty()) return;
+    draining_.swap(objects_);
+    for (Ref* object : draining_) object->release();
+    draining_.clear();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cassert>
 #include <cstddef>
 #include <utility>
 
@@ -14,7 +15,11 @@ public:
     Ref& operator=(const Ref&) = delete;
 
     void retain() { ++references_; }
-    void release();
+    // Inline, as retain is: the frame loop releases more than a million times a minute.
+    void release() {
+        assert(references_ > 0 && "released more often than retained");
+        if (--references_ == 0) delete this;
+    }
     Ref* autorelease();
     unsigned referenceCount() const { return references_; }
     // How many engine objects exist now; a count that keeps rising over a long run is a leak.

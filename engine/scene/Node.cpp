@@ -8,6 +8,7 @@
 #include "engine/actions/FrameDisplay.h"
 #include "engine/base/ActionManager.h"
 #include "engine/base/Director.h"
+#include "engine/base/HeldList.h"
 #include "engine/base/Log.h"
 #include "engine/base/RGBAProtocol.h"
 #include "engine/base/Scheduler.h"
@@ -26,8 +27,7 @@ ActionManager& actions() { return *Director::getInstance()->getActionManager(); 
 // may add or remove siblings.
 template <class Fn>
 void forEachChild(const Node* parent, const std::vector<RefPtr<Node>>& children, Fn fn) {
-    const std::vector<RefPtr<Node>> snapshot = children;
-    for (const RefPtr<Node>& child : snapshot)
+    for (const RefPtr<Node>& child : HeldList<Node>(children))
         if (child->getParent() == parent) fn(child.get());
 }
 }  // namespace
@@ -209,17 +209,7 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
 }
 Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
-Rect Node::boundingBox() const {
-    if (rotation_ == 0) {
-        // Exact for the common case: the hit rectangles of moving objects depend on it.
-        const Vec2 anchor = getAnchorPointInPoints();
-        const Vec2 offset = ignoreAnchor_ ? position_ + anchor : position_;
-        const float x0 = offset.x - anchor.x * scaleX_, y0 = offset.y - anchor.y * scaleY_;
-        const float w = contentSize_.width * scaleX_, h = contentSize_.height * scaleY_;
-        return Rect(std::min(x0, x0 + w), std::min(y0, y0 + h), std::fabs(w), std::fabs(h));
-    }
-    return nodeToParentTransform().boundsOf(contentSize_);
-}
+Rect Node::rotatedBoundingBox() const { return nodeToParentTransform().boundsOf(contentSize_); }
 
 void Node::visit(const Mat4& parentTransform) {
     if (!visible_) return;

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/base/Create.h"
@@ -110,8 +112,17 @@ public:
     // Relative to the anchor point rather than the lower-left corner.
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
-    // The axis-aligned rectangle, in the parent's space, that the node's content covers.
-    Rect boundingBox() const;
+    // The axis-aligned rectangle, in the parent's space, that the node's content covers. Inline
+    // for the unrotated case, which the collision passes ask of every object every frame.
+    Rect boundingBox() const {
+        if (rotation_ != 0) return rotatedBoundingBox();
+        // Exact for the common case: the hit rectangles of moving objects depend on it.
+        const Vec2 anchor = getAnchorPointInPoints();
+        const Vec2 offset = ignoreAnchor_ ? position_ + anchor : position_;
+        const float x0 = offset.x - anchor.x * scaleX_, y0 = offset.y - anchor.y * scaleY_;
+        const float w = contentSize_.width * scaleX_, h = contentSize_.height * scaleY_;
+        return Rect(std::min(x0, x0 + w), std::min(y0, y0 + h), std::fabs(w), std::fabs(h));
+    }
 
     // Drawing: visit sorts and walks the children; draw paints this node alone.
     virtual void visit(const Mat4& parentTransform);
@@ -159,6 +170,7 @@ protected:
     ~Node() override;
 
 private:
+    Rect rotatedBoundingBox() const;
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
     void sortChildren();

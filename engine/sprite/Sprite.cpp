@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/FinalCast.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/ShaderCache.h"
@@ -127,7 +128,7 @@ SpriteFrame* Sprite::displayFrame() const {
 }
 
 void Sprite::showAnimationFrame(Ref* spriteFrame) {
-    if (auto* frame = dynamic_cast<SpriteFrame*>(spriteFrame)) setDisplayFrame(frame);
+    if (SpriteFrame* frame = finalCast<SpriteFrame>(spriteFrame)) setDisplayFrame(frame);
 }
 
 void Sprite::setFlipX(bool flip) {

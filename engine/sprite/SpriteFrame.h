@@ -11,7 +11,7 @@ class Texture2D;
 // A rectangle of a texture, in texture pixels from the top-left. A rotated frame is stored
 // turned 90° clockwise in the sheet. offset and originalSize describe trimming: the frame's
 // centre sits `offset` away from the centre of the untrimmed picture of `originalSize`.
-class SpriteFrame : public Ref {
+class SpriteFrame final : public Ref {
 public:
     static SpriteFrame* create(const std::string& imageFile, const Rect& rect);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);

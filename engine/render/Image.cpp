@@ -3,9 +3,11 @@
 #include <GLES2/gl2.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -27,10 +29,65 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
 
 void reportPngWarning(png_structp, png_const_charp) {}
 
-constexpr png_uint_32 kLargestSide = 16384;
+// A side over the bound is refused with a line saying so; a zero side is only damage.
+bool sizeFits(png_uint_32 width, png_uint_32 height) {
+    if (width == 0 || height == 0) return false;
+    if (width <= png_uint_32(Image::kLargestSide) && height <= png_uint_32(Image::kLargestSide)) return true;
+    logWarning("engine", "picture of %u x %u pixels refused: larger than %d pixels a side", unsigned(width),
+               unsigned(height), Image::kLargestSide);
+    return false;
+}
+
+// Decodes the rows one by one, each kept only once the data has held it: a header claiming a
+// picture that its data does not hold costs the rows it has, not the whole picture.
+void readRows(png_structp png, png_uint_32 height, std::size_t stride, std::vector<unsigned char>& pixels) {
+    const std::size_t whole = stride * height;
+    for (png_uint_32 y = 0; y < height; ++y) {
+        if (pixels.size() == pixels.capacity())
+            pixels.reserve(std::min(whole, std::max(pixels.size() * 2, stride * 16)));
+        pixels.resize(pixels.size() + stride);
+        png_read_row(png, &pixels[std::size_t(y) * stride], nullptr);
+    }
+}
+
+// An interlaced picture fills its rows in seven passes, so the decoder needs all of them at once:
+// the caller first checks that the data can hold them.
+void readInterlaced(png_structp png, png_uint_32 height, std::size_t stride, std::vector<unsigned char>& pixels,
+                    std::vector<png_bytep>& rows) {
+    pixels.resize(stride * height);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = &pixels[std::size_t(y) * stride];
+    png_read_image(png, rows.data());
+}
 
 png_uint_32 bigEndian32(const unsigned char* at) {
     return png_uint_32(at[0]) << 24 | png_uint_32(at[1]) << 16 | png_uint_32(at[2]) << 8 | png_uint_32(at[3]);
+}
+
+// Calls visit(type, size) for each whole chunk after the signature (its data follows the type)
+// until it answers false; false when a chunk is cut short or the bytes end first.
+template <class Visit>
+bool walkChunks(const unsigned char* bytes, std::size_t length, Visit visit) {
+    constexpr std::size_t kChunkFrame = 12;  // length, type and CRC around a chunk's data
+    for (std::size_t at = 8; length - at >= kChunkFrame;) {
+        const png_uint_32 size = bigEndian32(bytes + at);
+        if (size > length - at - kChunkFrame) return false;
+        if (!visit(bytes + at + 4, size)) return true;
+        at += kChunkFrame + size;
+    }
+    return false;
+}
+
+// Whether the image data chunks are long enough to inflate to `packed` bytes: deflate expands
+// at most 1032 times.
+bool dataCanHold(const unsigned char* bytes, std::size_t length, std::uint64_t packed) {
+    constexpr std::uint64_t kLargestInflation = 1032;
+    std::uint64_t compressed = 0;
+    walkChunks(bytes, length, [&](const unsigned char* type, png_uint_32 size) {
+        if (std::memcmp(type, "IDAT", 4) == 0) compressed += size;
+        return std::memcmp(type, "IEND", 4) != 0;
+    });
+    return packed <= compressed * kLargestInflation;
 }
 
 }  // namespace
@@ -59,7 +116,9 @@ bool Image::initWithImageData(const unsigned char* bytes, std::size_t length) {
     png_read_info(png, info);
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
-    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) png_error(png, "bad size");
+    if (!sizeFits(width, height)) png_error(png, "bad size");
+    const std::uint64_t packed =
+        (std::uint64_t(width) * png_get_channels(png, info) * png_get_bit_depth(png, info) + 7) / 8 * height;
     const int colorType = png_get_color_type(png, info);
     if (png_get_bit_depth(png, info) == 16) png_set_strip_16(png);
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -67,13 +126,16 @@ bool Image::initWithImageData(const unsigned char* bytes, std::size_t length) {
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
     png_set_filler(png, 0xff, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
+    const bool interlaced = png_set_interlace_handling(png) > 1;
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != width * 4) png_error(png, "unexpected row size");
-    pixels.resize(std::size_t(width) * height * 4);
-    rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) rows[y] = &pixels[std::size_t(y) * width * 4];
-    png_read_image(png, rows.data());
+    const std::size_t stride = std::size_t(width) * 4;
+    if (png_get_rowbytes(png, info) != stride) png_error(png, "unexpected row size");
+    if (interlaced) {
+        if (!dataCanHold(bytes, length, packed)) png_error(png, "image data too short");
+        readInterlaced(png, height, stride, pixels, rows);
+    } else {
+        readRows(png, height, stride, pixels);
+    }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     pixels_ = std::move(pixels);
@@ -84,27 +146,23 @@ bool Image::initWithImageData(const unsigned char* bytes, std::size_t length) {
 
 bool Image::readPngSize(const unsigned char* bytes, std::size_t length, int& width, int& height) {
     if (!bytes || length < 8 || png_sig_cmp(bytes, 0, 8) != 0) return false;
-    constexpr std::size_t kChunkFrame = 12;  // length, type and CRC around a chunk's data
-    std::size_t at = 8;
     png_uint_32 w = 0, h = 0;
-    while (length - at >= kChunkFrame) {
-        const png_uint_32 size = bigEndian32(bytes + at);
-        if (size > length - at - kChunkFrame) return false;
-        const unsigned char* type = bytes + at + 4;
-        if (at == 8) {
+    bool first = true, ended = false;
+    const bool whole = walkChunks(bytes, length, [&](const unsigned char* type, png_uint_32 size) {
+        if (first) {
+            first = false;
             if (size != 13 || std::memcmp(type, "IHDR", 4) != 0) return false;
             w = bigEndian32(type + 4);
             h = bigEndian32(type + 8);
-            if (w == 0 || h == 0 || w > kLargestSide || h > kLargestSide) return false;
+            if (!sizeFits(w, h)) return false;
         }
-        at += kChunkFrame + size;
-        if (std::memcmp(type, "IEND", 4) == 0) {
-            width = static_cast<int>(w);
-            height = static_cast<int>(h);
-            return true;
-        }
-    }
-    return false;
+        ended = std::memcmp(type, "IEND", 4) == 0;
+        return !ended;
+    });
+    if (!whole || !ended) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 bool Image::initWithRawData(const unsigned char* rgba, int width, int height) {

@@ -12,7 +12,13 @@ class Image : public Ref {
 public:
     Image() = default;
 
-    // Decodes a PNG of any colour type and depth; false on a missing or damaged file.
+    // The largest side of a picture the engine decodes (a texture of the phones it runs on
+    // takes no more); a larger one is refused with a warning before any pixel is kept.
+    static constexpr int kLargestSide = 8192;
+
+    // Decodes a PNG of any colour type and depth; false on a missing or damaged file or one over
+    // the largest side. Memory follows the rows the data holds, not the size its header claims
+    // (an interlaced picture, decoded in passes, takes its whole size at once).
     bool initWithImageFile(const std::string& path);
     bool initWithImageData(const unsigned char* bytes, std::size_t length);
     bool initWithRawData(const unsigned char* rgba, int width, int height);

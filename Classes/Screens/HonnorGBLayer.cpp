@@ -22,8 +22,7 @@ HonnorGBLayer* HonnorGBLayer::create() { return engine::createObject<HonnorGBLay
 
 bool HonnorGBLayer::init() {
     if (!engine::Layer::init()) return false;
-    m_holder = engine::Layer::create();
-    addChild(m_holder, 1);
+    m_holder.attach(this);
     const float line = halfH() + 124.95f;
     ArtKit::place(this, ArtKit::image("honnor_titlebg"), engine::Vec2(halfW(), line), 1);
     m_claimedLabel = ArtKit::digits("0", "pet_lv_num", 17, 21, '/');
@@ -37,8 +36,7 @@ bool HonnorGBLayer::init() {
 }
 
 void HonnorGBLayer::initCall() {
-    if (m_listView) m_listView->removeFromParentAndCleanup(true);
-    m_listView = nullptr;
+    m_holder.clear();
     creatList();
 }
 
@@ -62,13 +60,12 @@ void HonnorGBLayer::creatList() {
     const float width = static_cast<float>(SCREEN_WIDTH) * 0.75f;
     const float contentHeight = static_cast<float>(n) * kRowPitch;
     const float viewHeight = static_cast<float>(SCREEN_HIGH) - 366.52f;
-    m_listView = scrollViewLayer::create();
-    m_listView->build(content, engine::Size(width, contentHeight), engine::Size(width, viewHeight),
-                      engine::Vec2(0, 8.33f), engine::Vec2(0, viewHeight - contentHeight),
-                      engine::ScrollViewDirection::Vertical);
-    m_listView->setPosition(0, 49.98f);
-    m_listView->setPageMax(0);
-    m_holder->addChild(m_listView, 10);
+    scrollViewLayer* list = scrollViewLayer::create();
+    list->build(content, engine::Size(width, contentHeight), engine::Size(width, viewHeight), engine::Vec2(0, 8.33f),
+                engine::Vec2(0, viewHeight - contentHeight), engine::ScrollViewDirection::Vertical);
+    list->setPosition(0, 49.98f);
+    list->setPageMax(0);
+    m_holder.show(list, 10);
 
     if (m_claimedLabel)
         m_claimedLabel->setString(std::to_string(UserInfo::GetInstance()->getHadCompleteNum(kCoinList)));
@@ -77,5 +74,5 @@ void HonnorGBLayer::creatList() {
 
 void HonnorGBLayer::getAward(engine::Ref* button) {
     DataManager::GetInstance()->claimHonor(kCoinList, static_cast<engine::Node*>(button)->getTag());
-    if (m_listView) initCall();
+    if (m_holder.part()) initCall();
 }

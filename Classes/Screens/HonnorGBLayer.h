@@ -4,6 +4,7 @@
 // the list. Built as a class only: no screen creates it. A claim always grants the entry's
 // award as a pet, books it with its flag in one save and rebuilds the list, which opens at its
 // top.
+#include "PageHolder.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -21,13 +22,12 @@ public:
     // The claim button, tagged with its entry.
     void getAward(engine::Ref* button);
 
-    scrollViewLayer* list() const { return m_listView; }
+    scrollViewLayer* list() const { return m_holder.part(); }
     engine::LabelAtlas* claimedLabel() const { return m_claimedLabel; }
     engine::LabelAtlas* totalLabel() const { return m_totalLabel; }
 
 private:
-    engine::Layer* m_holder = nullptr;
-    scrollViewLayer* m_listView = nullptr;
+    PageHolder<scrollViewLayer> m_holder;
     engine::LabelAtlas* m_claimedLabel = nullptr;
     engine::LabelAtlas* m_totalLabel = nullptr;
 };

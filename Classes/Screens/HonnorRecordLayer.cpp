@@ -38,14 +38,12 @@ HonnorRecordLayer* HonnorRecordLayer::create() { return engine::createObject<Hon
 
 bool HonnorRecordLayer::init() {
     if (!TabPage::init()) return false;
-    m_holder = engine::Layer::create();
-    addChild(m_holder, 1);
+    m_holder.attach(this);
     return true;
 }
 
 void HonnorRecordLayer::initCall() {
-    if (m_listView) m_listView->removeFromParentAndCleanup(true);
-    m_listView = nullptr;
+    m_holder.clear();
     creatList();
 }
 
@@ -72,13 +70,13 @@ void HonnorRecordLayer::creatList() {
     const float contentHeight = static_cast<float>(rows) * kRowPitch + kHeaderHeight;
     const float viewHeight = static_cast<float>(SCREEN_HIGH) - 265;
     const engine::Size width(static_cast<float>(SCREEN_WIDTH), 0);
-    m_listView = scrollViewLayer::create();
-    m_listView->build(content, engine::Size(width.width, contentHeight), engine::Size(width.width, viewHeight),
-                      engine::Vec2(0, kViewBottom), engine::Vec2(0, viewHeight - contentHeight),
-                      engine::ScrollViewDirection::Vertical);
-    m_listView->setPosition(0, kListY);
-    m_listView->setPageMax(0);
-    m_holder->addChild(m_listView, 10);
+    scrollViewLayer* list = scrollViewLayer::create();
+    list->build(content, engine::Size(width.width, contentHeight), engine::Size(width.width, viewHeight),
+                engine::Vec2(0, kViewBottom), engine::Vec2(0, viewHeight - contentHeight),
+                engine::ScrollViewDirection::Vertical);
+    list->setPosition(0, kListY);
+    list->setPageMax(0);
+    m_holder.show(list, 10);
 
     UserInfo* user = UserInfo::GetInstance();
     const int claimed = user->getHadCompleteNum(kRecordList) + user->getHadCompleteNum(kBestRunList);
@@ -147,7 +145,7 @@ void HonnorRecordLayer::getAward_3(engine::Ref* button) {
 }
 
 void HonnorRecordLayer::claimed() {
-    if (m_listView) initCall();
+    if (m_holder.part()) initCall();
 }
 
 bool HonnorRecordLayer::onTextFieldAttachWithIME(engine::TextFieldTTF* sender) {

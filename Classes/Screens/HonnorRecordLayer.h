@@ -6,6 +6,7 @@
 // with its flag in one save and rebuilds the list, which opens at its top.
 #include <string>
 
+#include "PageHolder.h"
 #include "TabbedPages.h"
 #include "engine/widgets/TextFieldTTF.h"
 
@@ -34,7 +35,7 @@ public:
     bool onTextFieldDetachWithIME(engine::TextFieldTTF*) override { return false; }
     bool onTextFieldInsertText(engine::TextFieldTTF* sender, const char* text, std::size_t length) override;
 
-    scrollViewLayer* list() const { return m_listView; }
+    scrollViewLayer* list() const { return m_holder.part(); }
     engine::LabelAtlas* claimedLabel() const { return m_claimedLabel; }
     engine::LabelAtlas* totalLabel() const { return m_totalLabel; }
 
@@ -43,8 +44,7 @@ private:
     engine::Node* buildRow(int list, int i);
     void claimed();
 
-    engine::Layer* m_holder = nullptr;
-    scrollViewLayer* m_listView = nullptr;
+    PageHolder<scrollViewLayer> m_holder;
     engine::LabelAtlas* m_claimedLabel = nullptr;
     engine::LabelAtlas* m_totalLabel = nullptr;
     engine::TextFieldTTF* m_nameField = nullptr;

@@ -20,8 +20,7 @@ KefuLayer* KefuLayer::create() { return engine::createObject<KefuLayer>(); }
 
 bool KefuLayer::init() {
     if (!engine::Layer::init()) return false;
-    m_holder = engine::Layer::create();
-    addChild(m_holder, 1);
+    m_holder.attach(this);
     auto centred = [this](const char* key, float y, int z) {
         engine::Sprite* sprite = ArtKit::image(key);
         ArtKit::place(this, sprite, engine::Vec2(halfW(), halfH() + y), z);
@@ -51,11 +50,10 @@ bool KefuLayer::init() {
 }
 
 void KefuLayer::initCall() {
-    if (m_rateMenu) m_holder->removeChild(m_rateMenu, true);
     engine::MenuItem* rate = ArtKit::button("kefu_btn_pingfen", this, menu_selector(KefuLayer::btnCallBack));
     rate->setPosition(halfW(), halfH() - 316.54f);
-    m_rateMenu = engine::Menu::create(rate, nullptr);
-    m_rateMenu->setPosition(0, 0);
-    m_holder->addChild(m_rateMenu, 11);
-    m_rateMenu->setVisible(false);
+    engine::Menu* menu = engine::Menu::create(rate, nullptr);
+    menu->setPosition(0, 0);
+    m_holder.show(menu, 11);
+    menu->setVisible(false);
 }

@@ -6,6 +6,7 @@
 // only: no screen creates it. initCall() adds the rating button, hidden.
 #include <string>
 
+#include "PageHolder.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -25,10 +26,9 @@ public:
 
     // Line k, 1 to 7.
     engine::LabelTTF* line(int k) const { return k >= 1 && k <= kLines ? m_lines[k - 1] : nullptr; }
-    engine::Menu* rateMenu() const { return m_rateMenu; }
+    engine::Menu* rateMenu() const { return m_holder.part(); }
 
 private:
-    engine::Menu* m_rateMenu = nullptr;
-    engine::Layer* m_holder = nullptr;
+    PageHolder<engine::Menu> m_holder;  // holds the rating menu
     engine::LabelTTF* m_lines[kLines] = {};
 };

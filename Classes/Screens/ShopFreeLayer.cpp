@@ -16,27 +16,26 @@ bool ShopFreeLayer::init() {
 }
 
 void ShopFreeLayer::initfree() {
-    m_freeHolder = engine::Layer::create();
-    m_freeHolder->setPosition(halfW(), halfH() + 120);
-    addChild(m_freeHolder, 1);
+    m_freeHolder.attach(this);
+    engine::Layer* holder = m_freeHolder.layer();
+    holder->setPosition(halfW(), halfH() + 120);
     engine::Sprite* picture = ArtKit::image("shop_weixin_1");
     picture->setScale(0.8f);
-    ArtKit::place(m_freeHolder, picture, {-60, 0}, 1);
+    ArtKit::place(holder, picture, {-60, 0}, 1);
     engine::Menu* menu = engine::Menu::create();
     menu->addChild(ArtKit::button("shop_weixin_btn", this, menu_selector(ShopFreeLayer::weixinCallback)));
-    ArtKit::place(m_freeHolder, menu, {130, 0}, 2);
+    ArtKit::place(holder, menu, {130, 0}, 2);
 }
 
 void ShopFreeLayer::initCall() {
-    if (m_rateMenu) m_freeHolder->removeChild(m_rateMenu, true);
     engine::MenuItemSprite* rate =
         ArtKit::button("kefu_btn_pingfen", this, menu_selector(ShopFreeLayer::btnKFCallBack));
     rate->setPosition(halfW(), halfH() - 316.54f);
-    m_rateMenu = engine::Menu::create();
-    m_rateMenu->addChild(rate);
-    m_rateMenu->setPosition(0, 0);
-    m_rateMenu->setVisible(false);
-    m_freeHolder->addChild(m_rateMenu, 11);
+    engine::Menu* menu = engine::Menu::create();
+    menu->addChild(rate);
+    menu->setPosition(0, 0);
+    menu->setVisible(false);
+    m_freeHolder.show(menu, 11);
 }
 
 void ShopFreeLayer::weixinCallback(engine::Ref*) {

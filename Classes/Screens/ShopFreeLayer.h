@@ -2,6 +2,7 @@
 // The shop's free-gems tab, built hidden and never shown (its tab button is hidden): a share
 // button that asks the share service to share the game's picture, and a hidden rating button
 // built each time the tab would be shown.
+#include "PageHolder.h"
 #include "TabbedPages.h"
 
 namespace engine {
@@ -21,6 +22,5 @@ public:
 private:
     void initfree();
 
-    engine::Layer* m_freeHolder = nullptr;
-    engine::Menu* m_rateMenu = nullptr;
+    PageHolder<engine::Menu> m_freeHolder;  // the share button, and the rating menu it rebuilds
 };

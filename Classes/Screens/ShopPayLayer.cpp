@@ -35,14 +35,12 @@ ShopPayLayer* ShopPayLayer::create() { return engine::createObject<ShopPayLayer>
 
 bool ShopPayLayer::init() {
     if (!TabPage::init()) return false;
-    m_root = engine::Layer::create();
-    addChild(m_root, 1);
+    m_root.attach(this);
     return true;
 }
 
 void ShopPayLayer::initCall() {
-    if (m_list) m_root->removeChild(m_list, true);
-    m_list = nullptr;
+    m_root.clear();
     creatList();
 }
 
@@ -85,13 +83,13 @@ void ShopPayLayer::creatList() {
     }
     const float cellHeight = static_cast<float>(kCellDesignHeight) * kScaleY;
     const float width = static_cast<float>(SCREEN_WIDTH);
-    m_list = scrollViewLayer::create();
-    m_list->build(content, engine::Size(width, kPacks * cellHeight),
-                  engine::Size(width, static_cast<float>(SCREEN_HIGH) - 262.395f), engine::Vec2(0, 8.33f),
-                  engine::Vec2(0, (kPacks - 4) * -108.29f), engine::ScrollViewDirection::Vertical);
-    m_list->setPosition(0, 33.32f);
-    m_list->setPageMax(0);
-    m_root->addChild(m_list, 10);
+    scrollViewLayer* list = scrollViewLayer::create();
+    list->build(content, engine::Size(width, kPacks * cellHeight),
+                engine::Size(width, static_cast<float>(SCREEN_HIGH) - 262.395f), engine::Vec2(0, 8.33f),
+                engine::Vec2(0, (kPacks - 4) * -108.29f), engine::ScrollViewDirection::Vertical);
+    list->setPosition(0, 33.32f);
+    list->setPageMax(0);
+    m_root.show(list, 10);
 }
 
 void ShopPayLayer::goToPay(engine::Ref* sender) {

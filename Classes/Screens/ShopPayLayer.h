@@ -2,6 +2,7 @@
 // The shop's gem tab: the nine gem packs for money, dearest on top, each with a buy button
 // that opens the Java side's payment window for the pack and returns at once. The tab
 // credits nothing itself: the payment's answer does (GlobleUnits::paySuccess).
+#include "PageHolder.h"
 #include "TabbedPages.h"
 #include "engine/base/Geometry.h"
 
@@ -19,12 +20,11 @@ public:
     // A buy button: the payment of the pack its tag names.
     void goToPay(engine::Ref* sender);
 
-    scrollViewLayer* list() const { return m_list; }
+    scrollViewLayer* list() const { return m_root.part(); }
 
 private:
     void creatList();
     engine::Node* buildCell(int pack);
 
-    scrollViewLayer* m_list = nullptr;
-    engine::Layer* m_root = nullptr;
+    PageHolder<scrollViewLayer> m_root;
 };

@@ -50,8 +50,7 @@ ShopPropLayer* ShopPropLayer::create() { return engine::createObject<ShopPropLay
 
 bool ShopPropLayer::init() {
     if (!TabPage::init()) return false;
-    m_listHolder = engine::Layer::create();
-    addChild(m_listHolder, 1);
+    m_listHolder.attach(this);
     return true;
 }
 
@@ -86,8 +85,7 @@ int ShopPropLayer::getCellId(float y) {
 }
 
 void ShopPropLayer::initCall() {
-    if (m_listView) m_listHolder->removeChild(m_listView, true);
-    m_listView = nullptr;
+    m_listHolder.clear();
     m_buyMenus.clear();
     creatList();
 }
@@ -118,15 +116,16 @@ void ShopPropLayer::createCells() {
         content->addChild(cell, 1, index);
     }
     const float width = static_cast<float>(SCREEN_WIDTH);
-    m_listView = engine::ScrollView::create(engine::Size(width, static_cast<float>(SCREEN_HIGH) - 262.395f), content);
-    m_listView->setContentSize(engine::Size(width, kCells * kCellHeight));
-    m_listView->setPosition(0, 41.65f);
-    m_listView->setAnchorPoint(engine::Vec2(0, 0));
-    m_listView->setTouchEnabled(true);
-    m_listView->setDelegate(this);
-    m_listView->setDirection(engine::ScrollViewDirection::Vertical);
-    m_listHolder->addChild(m_listView, 3);
-    m_listView->setContentOffset(engine::Vec2(0, -kCellHeight * 2.1f), false);
+    engine::ScrollView* list =
+        engine::ScrollView::create(engine::Size(width, static_cast<float>(SCREEN_HIGH) - 262.395f), content);
+    list->setContentSize(engine::Size(width, kCells * kCellHeight));
+    list->setPosition(0, 41.65f);
+    list->setAnchorPoint(engine::Vec2(0, 0));
+    list->setTouchEnabled(true);
+    list->setDelegate(this);
+    list->setDirection(engine::ScrollViewDirection::Vertical);
+    m_listHolder.show(list, 3);
+    list->setContentOffset(engine::Vec2(0, -kCellHeight * 2.1f), false);
 }
 
 engine::Node* ShopPropLayer::buildCell(int index) {
@@ -212,15 +211,15 @@ void ShopPropLayer::bought(int tag, int count) {
 void ShopPropLayer::setListInput(bool on) {
     if (on && QuantityDialog::openOn(this)) return;
     m_listTouchOn = on;
-    if (m_listView) m_listView->setTouchEnabled(on);
+    if (list()) list()->setTouchEnabled(on);
     for (engine::Menu* menu : m_buyMenus) menu->setTouchEnabled(on);
 }
 
 // The list's own taps: only on the tab showing, inside the list's window.
 bool ShopPropLayer::touchBegan(engine::Touch* touch) {
     ShopLayer* shop = runningShop();
-    if (!m_listTouchOn || !m_listView || !shop || shop->getCurrentTab() != ShopLayer::kPropTab) return false;
-    if (!isVisibleWithAncestors() || !m_listView->windowContainsWorldPoint(touch->getLocation())) return false;
+    if (!m_listTouchOn || !list() || !shop || shop->getCurrentTab() != ShopLayer::kPropTab) return false;
+    if (!isVisibleWithAncestors() || !list()->windowContainsWorldPoint(touch->getLocation())) return false;
     m_touchMoved = false;
     m_touchStart = touch->getLocation();
     return true;
@@ -231,8 +230,8 @@ void ShopPropLayer::touchMoved(engine::Touch* touch) {
 }
 
 void ShopPropLayer::touchEnded(engine::Touch* touch) {
-    if (!m_listTouchOn || m_touchMoved || !m_listView) return;
-    const engine::Vec2 inContent = m_listView->getContainer()->convertToNodeSpace(touch->getLocation());
+    if (!m_listTouchOn || m_touchMoved || !list()) return;
+    const engine::Vec2 inContent = list()->getContainer()->convertToNodeSpace(touch->getLocation());
     const int index = getCellId(inContent.y);
     if (index != 0) buy(8 - index);
 }

@@ -7,6 +7,7 @@
 // "buy_success" notice shows the new counters.
 #include <vector>
 
+#include "PageHolder.h"
 #include "TabbedPages.h"
 #include "engine/base/Geometry.h"
 #include "engine/widgets/ScrollView.h"
@@ -48,7 +49,7 @@ public:
     void scrollViewDidScroll(engine::ScrollView*) override {}
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
-    engine::ScrollView* list() const { return m_listView; }
+    engine::ScrollView* list() const { return m_listHolder.part(); }
 
 private:
     void creatList();
@@ -61,8 +62,7 @@ private:
     void bought(int tag, int count);
 
     bool m_listTouchOn = true;
-    engine::ScrollView* m_listView = nullptr;
-    engine::Layer* m_listHolder = nullptr;
+    PageHolder<engine::ScrollView> m_listHolder;
     std::vector<engine::Menu*> m_buyMenus;  // children of the list's cells
     bool m_touchMoved = false;
     engine::Vec2 m_touchStart;

@@ -22,10 +22,10 @@ protected:
 
     // Sends through `send`, runs frames until the callback has run, returns what it saw.
     template <class Send>
-    CurlResult roundTrip(Send send) {
+    CurlResult roundTrip(Send send, double seconds = 15) {
         CurlRecorder recorder;
         send(recorder);
-        int frames = runFrames([&] { return !recorder.results.empty(); });
+        int frames = runFrames([&] { return !recorder.results.empty(); }, seconds);
         EXPECT_EQ(recorder.results.size(), 1u);
         CurlResult result = recorder.results.empty() ? CurlResult() : recorder.results[0];
         result.framesWaited = frames;
@@ -35,10 +35,12 @@ protected:
         return roundTrip(
             [&](CurlRecorder& r) { client->sendCommand(cmd, &r, httpresponse_selector(CurlRecorder::onDone)); });
     }
-    CurlResult download(const std::string& url) {
-        return roundTrip([&](CurlRecorder& r) {
-            client->fileSendComment(url, &r, httpresponse_selector(CurlRecorder::onDone), 10, nullptr, nullptr, "");
-        });
+    CurlResult download(const std::string& url, double seconds = 15) {
+        return roundTrip(
+            [&](CurlRecorder& r) {
+                client->fileSendComment(url, &r, httpresponse_selector(CurlRecorder::onDone), 10, nullptr, nullptr, "");
+            },
+            seconds);
     }
 
     static testsupport::LoopbackHttpServer server;
@@ -169,7 +171,11 @@ TEST_F(CurlManagerTest, GarbageReplyFailsAndLargeRepliesArriveWhole) {
     EXPECT_TRUE(command.response == bigBody(reply));
     const std::size_t n = 8 << 20;
     const std::string expected = bigBody(n);
-    CurlResult file = download(server.baseUrl() + "big?n=" + std::to_string(n));
+    // The whole file, however long a loaded machine takes to pass it over the loopback.
+    CurlTimeouts patient;
+    patient.downloadTotal = 120;
+    client->setTimeouts(patient);
+    CurlResult file = download(server.baseUrl() + "big?n=" + std::to_string(n), 120);
     EXPECT_EQ(file.failed, 0);
     EXPECT_TRUE(file.download == expected);
     EXPECT_TRUE(file.downloadTerminated);

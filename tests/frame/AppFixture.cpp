@@ -21,6 +21,11 @@ void AppFixture::SetUp() {
     ASSERT_EQ(JNI_OnLoad(testsupport::startJvm(testsupport::javaDoublesClassPath()), nullptr), 65540);
     testsupport::setJavaMusicState(true);
     testsupport::takeJavaCalls();
+    // An earlier case's launch in this process left the menu music started and the hall's
+    // sheets marked loaded; a launch finds neither in a fresh process.
+    SceneManager* scenes = SceneManager::GetInstance();
+    scenes->menuMusicStarted = false;
+    scenes->resourcesLoaded = false;
     // The app's surface: no GL of its own (the test context serves the textures).
     engine::GLView::setSharedOpenGLView(engine::GLView::create());
     engine::Director::getInstance()->setFixedDeltaTime(1.0f / 56);

@@ -1,8 +1,10 @@
 #pragma once
 // Starts the game as the app's Java side does (JNI_OnLoad's VM, then nativeInit on the frame
 // thread) over the built asset pack, a fresh save folder, the Java doubles and a recording
-// audio back end, and runs its frames at the fixed step of 1/56 s. The launch runs once per
-// process: CTest runs every case in a process of its own.
+// audio back end, and runs its frames at the fixed step of 1/56 s. CTest runs every case in a
+// process of its own; run together, a case's launch finds the scene manager's flags as a fresh
+// process has them, but the scene ids and sheets an earlier case left (the game keeps them for
+// the process).
 #include <gtest/gtest.h>
 
 #include <string>

@@ -22,9 +22,11 @@ class UiKitFixture : public testsupport::GLTest<480, 800> {
 protected:
     void SetUp() override {
         GLTest::SetUp();
-        // The frame runs here without the screens: each screen's id gets its stand-in back.
-        standIns<kSceneHall, kScenePet, kSceneShop, kSceneUserinfo, kSceneChar, kSceneHonnor, kSceneLogin,
-                 kSceneReadybattle>();
+        // The frame runs here without the screens: each screen's id gets its stand-in back, the
+        // start's too, so that a case's first switch is a real one whatever an earlier case left
+        // current.
+        standIns<kSceneStart, kSceneHall, kScenePet, kSceneShop, kSceneUserinfo, kSceneChar, kSceneHonnor,
+                 kSceneLogin, kSceneReadybattle>();
         savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({GAME_BINARY_DIR "/assets/pack/"});
         ResourceManager::GetInstance()->setImageType(kImageTypeAndroid);

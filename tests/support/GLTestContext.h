@@ -3,6 +3,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/GLState.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -40,7 +41,11 @@ public:
 template <int Width, int Height>
 class GLTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GLTestContext::begin(Width, Height)); }
+    void SetUp() override {
+        ASSERT_TRUE(GLTestContext::begin(Width, Height));
+        // Trees an earlier case drew outside any frame count toward no frame of this one.
+        engine::gl::endFrameDrawCalls();
+    }
     void TearDown() override { engine::AutoreleasePool::shared().drain(); }
     static engine::Color4B pixel(int x, int y) { return GLTestContext::readPixel(x, y); }
 };

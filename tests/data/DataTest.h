@@ -6,17 +6,11 @@
 
 #include "DataHost.h"
 #include "GameDataFixture.h"
+#include "RecordingDataHost.h"
 #include "TimeManager.h"
 
 // Records what the game data asks of the layers above it.
-struct RecordingHost : DataHost {
-    int sceneId = 0;
-    std::vector<std::string> calls;
-
-    int currentSceneId() override { return sceneId; }
-    void refreshCoinCounter(int coins) override { calls.push_back("coins " + std::to_string(coins)); }
-    void refreshGemCounter(int gems) override { calls.push_back("gems " + std::to_string(gems)); }
-    void showMessage(const std::string& text) override { calls.push_back("message " + text); }
+struct RecordingHost : testsupport::RecordingDataHost<DataHost> {
     std::string localizedText(const std::string& key) override { return key == "User_Name_Guest" ? "游客" : ""; }
     std::string deviceIdentifier() override { return "0123456789abcdef"; }
     void reportTask(int n) override { calls.push_back("task " + std::to_string(n)); }

@@ -3,7 +3,6 @@
 // buttons where the box shows them.
 #include <string>
 
-#include "BaseScene.h"
 #include "CharLayer.h"
 #include "NodeTap.h"
 #include "ResourceManager.h"
@@ -15,8 +14,7 @@
 class HeroListFixture : public ScreenFixture {
 protected:
     CharLayer* layer() const {
-        auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
-        return scene ? dynamic_cast<CharLayer*>(scene->getBaseLayer()) : nullptr;
+        return dynamic_cast<CharLayer*>(screen());
     }
     // The hero's row in the list content (null when not listed).
     engine::Node* row(int hero) const {

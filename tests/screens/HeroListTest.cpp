@@ -47,7 +47,7 @@ TEST_F(HeroListTest, FromTheHallAHeroIsBoughtPutIntoTheLineUpAndShownInTheHall) 
     ASSERT_TRUE(testsupport::tapNode(imageQuery("goHome")));
     run(1 + kBounce);
     ASSERT_EQ(SceneManager::getCurrentSceneId(), kSceneHall);
-    auto* hall = dynamic_cast<FirstLayer*>(dynamic_cast<BaseScene*>(SceneManager::getCurrentScene())->getBaseLayer());
+    auto* hall = dynamic_cast<FirstLayer*>(screen());
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(hall->carousel()->getNowPage(), 2) << "hero 4's page";
 }

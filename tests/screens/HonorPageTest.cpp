@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "BaseScene.h"
 #include "HonnorLayer.h"
 #include "HonnorRecordLayer.h"
 #include "NodeTap.h"
@@ -51,8 +50,7 @@ protected:
         ASSERT_NE(page(), nullptr);
     }
     HonnorLayer* layer() const {
-        auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
-        return scene ? dynamic_cast<HonnorLayer*>(scene->getBaseLayer()) : nullptr;
+        return dynamic_cast<HonnorLayer*>(screen());
     }
     HonnorRecordLayer* page() const { return layer() ? layer()->recordPage() : nullptr; }
     engine::ScrollView* view() const { return page()->list()->getScrollView(); }

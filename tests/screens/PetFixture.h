@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "BaseScene.h"
 #include "NodeTap.h"
 #include "PetChouchongLayer.h"
 #include "PetLayer.h"
@@ -23,8 +22,7 @@ protected:
         run(30);
     }
     static PetLayer* hub() {
-        auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
-        return scene ? dynamic_cast<PetLayer*>(scene->getBaseLayer()) : nullptr;
+        return dynamic_cast<PetLayer*>(screen());
     }
     // The tab row: the menu holding the draw tab's button.
     static engine::Menu* tabMenu() {

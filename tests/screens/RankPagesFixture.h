@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "BaseScene.h"
 #include "HonnorLayer.h"
 #include "JavaBridge.h"
 #include "RankFriendLayer.h"
@@ -83,8 +82,7 @@ protected:
         run(8);  // the first 0.1 s poll lists the ranking
     }
     static HonnorLayer* layer() {
-        auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
-        return scene ? dynamic_cast<HonnorLayer*>(scene->getBaseLayer()) : nullptr;
+        return dynamic_cast<HonnorLayer*>(screen());
     }
     static RankPageLayer* page(RankPage page) {
         HonnorLayer* honor = layer();

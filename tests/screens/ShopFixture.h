@@ -2,7 +2,6 @@
 // The shop on stage: its layer and tabs, where a tab's cells show, and its counters.
 #include <string>
 
-#include "BaseScene.h"
 #include "NodeTap.h"
 #include "ResourceManager.h"
 #include "SceneManager.h"
@@ -25,8 +24,7 @@ protected:
         run(30);
     }
     static ShopLayer* shop() {
-        auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
-        return scene ? dynamic_cast<ShopLayer*>(scene->getBaseLayer()) : nullptr;
+        return dynamic_cast<ShopLayer*>(screen());
     }
     static ShopPropLayer* propTab() { return shop()->propLayer(); }
     static ShopPayLayer* payTab() { return shop()->payLayer(); }

@@ -3,7 +3,6 @@
 // (a hero's page, the hero list, a position bought), the back key and the bar's buttons.
 #include "ScreenFixture.h"
 
-#include "BaseScene.h"
 #include "SceneManager.h"
 #include "ShopLayer.h"
 #include "UserInfo.h"
@@ -223,7 +222,7 @@ TEST_F(UpgradeScreenTest, TheGemPlusLeadsToTheShopsGemTab) {
     tapNode(pluses[0]->getPositionX() > pluses[1]->getPositionX() ? pluses[0] : pluses[1]);
     EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneShop);
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"ui_button.wav", "news.mp3"}));
-    auto* shop = dynamic_cast<ShopLayer*>(dynamic_cast<BaseScene*>(SceneManager::getCurrentScene())->getBaseLayer());
+    auto* shop = dynamic_cast<ShopLayer*>(screen());
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->getCurrentTab(), ShopLayer::kPayTab);
 }

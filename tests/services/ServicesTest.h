@@ -11,6 +11,7 @@
 #include "GameDataFixture.h"
 #include "JavaDoubles.h"
 #include "JvmFixture.h"
+#include "RecordingDataHost.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,7 @@
 
 // The services' data host with the frame's answers recorded: the scene id is set by the
 // test; alerts and counter refreshes are kept as lines; a text key reads as itself.
-struct RecordingServicesHost : ServicesDataHost {
-    int sceneId = 0;
-    std::vector<std::string> calls;
-
-    int currentSceneId() override { return sceneId; }
-    void refreshCoinCounter(int coins) override { calls.push_back("coins " + std::to_string(coins)); }
-    void refreshGemCounter(int gems) override { calls.push_back("gems " + std::to_string(gems)); }
-    void showMessage(const std::string& text) override { calls.push_back("message " + text); }
+struct RecordingServicesHost : testsupport::RecordingDataHost<ServicesDataHost> {
     std::string localizedText(const std::string& key) override { return key; }
     // The pet hub's draw tab: the pets reported to it, and whether it shows a paid draw's pet.
     bool drawTabShown = true;

@@ -7,6 +7,7 @@
 #include "BattleDriver.h"
 #include "DeviceClock.h"
 #include "GameLibrary.h"
+#include "HeapTuning.h"
 #include "Host.h"
 #include "HostOptions.h"
 #include "InputScript.h"
@@ -22,6 +23,7 @@
 namespace host {
 
 int runGame(int argc, char** argv, FrameDriver* planted) {
+    returnLargeBlocksToSystem();
     HostOptions options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {

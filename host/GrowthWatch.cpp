@@ -20,7 +20,9 @@ size_t nodesUnder(const engine::Node* node) {
     return count;
 }
 
-double residentMegabytes() {
+}  // namespace
+
+double GrowthWatch::residentMegabytes() {
     long pages = 0, resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
@@ -28,8 +30,6 @@ double residentMegabytes() {
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
-
-}  // namespace
 
 const std::array<GrowthWatch::Figure, GrowthWatch::kFigures>& GrowthWatch::figures() {
     static const std::array<Figure, kFigures> list = {{
@@ -52,6 +52,8 @@ GrowthWatch::Sample GrowthWatch::now() {
 void GrowthWatch::sample(long frame) { add(frame, now()); }
 
 void GrowthWatch::add(long frame, const Sample& sample) {
+    lastFrame_ = frame;
+    last_ = sample;
     if (frame < kSettleFrames) return;
     recent_.push_back(sample);
     if (recent_.size() > kWindow) recent_.pop_front();
@@ -74,6 +76,18 @@ void GrowthWatch::add(long frame, const Sample& sample) {
                      std::string(figure.name) + " rose from " + std::to_string(static_cast<long>(base_[i])) + " to " +
                          std::to_string(static_cast<long>(floor)) + " (the lowest of the last samples)");
     }
+}
+
+Json::Value GrowthWatch::report() const {
+    Json::Value report(Json::objectValue);
+    report["lastFrame"] = static_cast<Json::Int64>(lastFrame_);
+    report["base"] = based_ ? Json::Value(Json::objectValue) : Json::Value(Json::nullValue);
+    report["last"] = Json::Value(Json::objectValue);
+    for (size_t i = 0; i < kFigures; ++i) {
+        if (based_) report["base"][figures()[i].name] = base_[i];
+        report["last"][figures()[i].name] = last_[i];
+    }
+    return report;
 }
 
 }  // namespace host

@@ -4,6 +4,8 @@
 // the nodes on the hall's scene and the resident memory. After the first minute the lowest of
 // the last few samples must stay near the lowest of that minute's: a floor that keeps rising
 // is a leak, while a sample that peaks (a box, a pool filled by a run) is not.
+#include <json/value.h>
+
 #include <array>
 #include <cstddef>
 #include <deque>
@@ -27,9 +29,13 @@ public:
     // The figures of the process now, in the order of figures().
     static Sample now();
     static const std::array<Figure, kFigures>& figures();
+    // The process's resident set, in megabytes.
+    static double residentMegabytes();
 
     // Judges a sample already taken (sample() is now() and this).
     void add(long frame, const Sample& sample);
+    // For the state report: each figure's base (null until it is set) and its last sample.
+    Json::Value report() const;
 
 private:
     static constexpr long kSettleFrames = 60 * 56;  // the first minute fills caches and pools
@@ -38,6 +44,8 @@ private:
     ViolationLog& log_;
     bool based_ = false;
     Sample base_{};
+    long lastFrame_ = -1;
+    Sample last_{};
     std::deque<Sample> recent_;
 };
 

@@ -9,6 +9,7 @@
 #include "OpenPurchases.h"
 #include "SceneManager.h"
 #include "ScreenGlance.h"
+#include "StateReport.h"
 #include "ViolationLog.h"
 #include "engine/base/Director.h"
 #include "engine/scene/Scene.h"
@@ -45,6 +46,7 @@ Monkey::Monkey(long seed, ViolationLog& log, const std::string& dataDir)
       touch_(log),
       growth_(log),
       trip_(log, growth_) {
+    StateReport::shared().add("growth", [this] { return growth_.report(); });
     watchTrace([this](const std::string& line) {
         if (const size_t at = line.find(kSpendTrace); at != std::string::npos)
             wallet_.noteSpend(std::atoi(line.c_str() + at + std::char_traits<char>::length(kSpendTrace)));

@@ -60,6 +60,7 @@ TEST(GrowthWatch, ObjectsAndMemoryKeptForEverAreCaught) {
     Leaks leaks;
     // Nothing is judged in the first minute, however it grows.
     watch.add(10, GrowthWatch::now());
+    EXPECT_TRUE(watch.report()["base"].isNull());
     for (int i = 0; i < 12; ++i) {
         if (i >= 4) {
             leaks.leakNodes(1500);
@@ -70,6 +71,10 @@ TEST(GrowthWatch, ObjectsAndMemoryKeptForEverAreCaught) {
     EXPECT_TRUE(found(log, "engine objects grow")) << log.list().toStyledString();
     EXPECT_TRUE(found(log, "resident megabytes grow")) << log.list().toStyledString();
     EXPECT_FALSE(found(log, "scheduled timers and updates grow"));
+    // The report shows the rise: the base of the first minute and the last sample.
+    const Json::Value report = watch.report();
+    EXPECT_EQ(report["lastFrame"].asInt64(), kSettled + 11 * kTrip);
+    EXPECT_GE(report["last"]["resident megabytes"].asDouble() - report["base"]["resident megabytes"].asDouble(), 100);
 }
 
 }  // namespace

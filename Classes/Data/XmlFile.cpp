@@ -8,11 +8,13 @@
 #include <libxml/parser.h>
 #include <libxml/xmlstring.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -47,7 +49,76 @@ std::string xmlSafeText(const char* value) {
     return safe;
 }
 
+bool writePlain(const std::string& path, const std::string& bytes) {
+    errno = 0;
+    const bool saved = FileOperation::writeFileAtomic(path, bytes.data(), bytes.size());
+    return SaveFailures::report(path, saved, errno);
+}
+
+// The plain file alone without a copy path, else the plain file, its copy and the sidecar.
+bool writeSet(const std::string& plain, const std::string& copy, const std::string& bytes) {
+    errno = 0;
+    const bool saved = copy.empty() ? FileOperation::writeFileAtomic(plain, bytes.data(), bytes.size())
+                                    : SaveFileSet(plain, copy).save(bytes);
+    return SaveFailures::report(plain, saved, errno);
+}
+
+// A save a hold keeps back: of the plain file alone (a fresh file or a formatted save), or of
+// the whole set.
+struct HeldSave {
+    std::string plain;
+    std::string copy;
+    bool wholeSet = false;
+    std::string bytes;
+};
+
+int holdDepth = 0;
+
+// Never destroyed: a file that a static owns may save after it would be gone.
+std::vector<HeldSave>& heldSaves() {
+    static auto* saves = new std::vector<HeldSave>();
+    return *saves;
+}
+
+bool writeHeld(const HeldSave& save) {
+    return save.wholeSet ? writeSet(save.plain, save.copy, save.bytes) : writePlain(save.plain, save.bytes);
+}
+
+// Writes the held save of the plain file now, if there is one.
+void writeHeldNow(const std::string& plain) {
+    std::vector<HeldSave>& saves = heldSaves();
+    const auto found = std::find_if(saves.begin(), saves.end(), [&](const HeldSave& s) { return s.plain == plain; });
+    if (found == saves.end()) return;
+    const HeldSave save = std::move(*found);
+    saves.erase(found);
+    writeHeld(save);
+}
+
+// True when a hold took the save. A later save replaces the held one where it rewrites all that
+// one would write; a save of the plain file alone after a held whole set writes that set first.
+bool hold(HeldSave save) {
+    if (holdDepth == 0) return false;
+    std::vector<HeldSave>& saves = heldSaves();
+    const auto found =
+        std::find_if(saves.begin(), saves.end(), [&](const HeldSave& s) { return s.plain == save.plain; });
+    if (found != saves.end() && (!found->wholeSet || (save.wholeSet && found->copy == save.copy))) {
+        *found = std::move(save);
+        return true;
+    }
+    if (found != saves.end()) writeHeldNow(save.plain);
+    saves.push_back(std::move(save));
+    return true;
+}
+
 }  // namespace
+
+SaveHold::SaveHold() { ++holdDepth; }
+
+SaveHold::~SaveHold() {
+    if (--holdDepth > 0) return;
+    std::vector<HeldSave>& saves = heldSaves();
+    while (!saves.empty()) writeHeldNow(saves.front().plain);
+}
 
 XmlFile::XmlFile() = default;
 
@@ -66,6 +137,12 @@ bool XmlFile::createXmlFile(const std::string& path) {
     xmlDocSetRootElement(fresh, xmlNewNode(nullptr, xml("Root")));
     replaceDocument(fresh);
     const std::string bytes = serialize(false);
+    if (hold({path, "", false, bytes})) {
+        // The document as the file written when the hold ends reads back.
+        replaceDocument(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, "utf-8",
+                                      kSafeParse | XML_PARSE_RECOVER));
+        return m_doc != nullptr;
+    }
     errno = 0;
     const bool saved = FileOperation::writeFileAtomic(path, bytes.data(), bytes.size());
     // Unwritten, the fresh document stays in memory, so a later save can still succeed.
@@ -75,6 +152,7 @@ bool XmlFile::createXmlFile(const std::string& path) {
 }
 
 bool XmlFile::readXmlFile(const std::string& path) {
+    writeHeldNow(path);
     m_filePath = path;
     replaceDocument(xmlReadFile(path.c_str(), "utf-8", kSafeParse | XML_PARSE_RECOVER));
     return m_doc != nullptr;
@@ -183,18 +261,13 @@ std::string XmlFile::serialize(bool formatted) const {
 }
 
 bool XmlFile::save(const std::string& bytes) {
-    errno = 0;
-    const bool saved = m_encryptedPath.empty() ? FileOperation::writeFileAtomic(m_filePath, bytes.data(), bytes.size())
-                                               : SaveFileSet(m_filePath, m_encryptedPath).save(bytes);
-    return SaveFailures::report(m_filePath, saved, errno);
+    return hold({m_filePath, m_encryptedPath, true, bytes}) || writeSet(m_filePath, m_encryptedPath, bytes);
 }
 
 bool XmlFile::flushCom() {
     if (!m_doc) return noDocument();
     const std::string bytes = serialize(true);
-    errno = 0;
-    const bool saved = FileOperation::writeFileAtomic(m_filePath, bytes.data(), bytes.size());
-    return SaveFailures::report(m_filePath, saved, errno);
+    return hold({m_filePath, "", false, bytes}) || writePlain(m_filePath, bytes);
 }
 
 bool XmlFile::flush() { return m_doc ? save(serialize(false)) : noDocument(); }

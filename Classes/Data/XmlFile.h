@@ -3,6 +3,20 @@
 
 #include <string>
 
+// While a SaveHold lives, the saves of XmlFiles are held: each file is written once, when the
+// outermost hold ends, with what its last save asked for, so a start-up that saves the same
+// files many times flushes each to disk once. The files end as writing every save would leave
+// them. Held saves answer true; their outcome goes to SaveFailures when written. Reading a file
+// through an XmlFile writes its held save first; read in other ways, a held file may be older
+// than its last save. GL thread only.
+class SaveHold {
+public:
+    SaveHold();
+    ~SaveHold();
+    SaveHold(const SaveHold&) = delete;
+    SaveHold& operator=(const SaveHold&) = delete;
+};
+
 // A flat key/value document on disk: root element "Root", one child element per key whose text
 // is the value. Keys keep the order in which they were first added. Every save file of the game
 // is one of these. GL thread only.

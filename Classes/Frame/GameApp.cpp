@@ -13,6 +13,7 @@
 #include "SceneManager.h"
 #include "ScreenSize.h"
 #include "ShaderManager.h"
+#include "XmlFile.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/NotificationCenter.h"
@@ -24,6 +25,9 @@
 // before the player record is first made (inside the save load), and no event before the
 // scene manager exists (it comes with the first scene).
 bool GameApp::applicationDidFinishLaunching() {
+    // The launch saves the player's files several times over (a new player, the save repairs):
+    // each is flushed to disk once, when the launch is done.
+    SaveHold saves;
     engine::Director* director = engine::Director::getInstance();
     engine::GLView* view = engine::GLView::sharedOpenGLView();
     director->setOpenGLView(view);

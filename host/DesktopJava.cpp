@@ -31,17 +31,6 @@ bool ask(const char* title, const std::string& text, const char* yes, const char
     return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
 }
 
-// The device id the launch asks for needs the digest, file and text classes, which take longer
-// to load than all the rest of the Java side's start.
-void warmFirstCall(JNIEnv* env) {
-    if (jclass device = env->FindClass("com/zof/drimlox/DeviceUtility")) {
-        if (jmethodID id = env->GetStaticMethodID(device, "getDeviceIdentifier", "()Ljava/lang/String;"))
-            env->DeleteLocalRef(env->CallStaticObjectMethod(device, id));
-        env->DeleteLocalRef(device);
-    }
-    env->ExceptionClear();
-}
-
 JavaVM* createJvm(const std::string& classPath) {
     std::string classPathOption = "-Djava.class.path=" + classPath;
     // The Java side is a few small classes called now and then: the JVM starts with the shared
@@ -62,6 +51,7 @@ JavaVM* createJvm(const std::string& classPath) {
 }  // namespace
 
 DesktopJava::~DesktopJava() {
+    setJavaVMHandOver(nullptr);
     if (starter_.joinable()) starter_.join();
 }
 
@@ -72,37 +62,36 @@ void DesktopJava::begin(const std::string& classPath) {
     starter_ = std::thread([classPath, started = std::move(started)]() mutable {
         JavaVM* vm = createJvm(classPath);
         started.set_value(vm);
-        if (!vm) return;
-        JNIEnv* env = nullptr;
-        if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) == JNI_OK) warmFirstCall(env);
-        vm->DetachCurrentThread();
+        if (vm) vm->DetachCurrentThread();
     });
+    setJavaVMHandOver([this] { handOver(); });
 }
 
-bool DesktopJava::finish(std::string& error) {
-    vm_ = starting_.valid() ? starting_.get() : nullptr;
-    if (!vm_) {
-        error = "the Java VM did not start (class path " + classPath_ + ")";
-        return false;
+void DesktopJava::handOver() {
+    JavaVM* vm = starting_.valid() ? starting_.get() : nullptr;
+    if (!vm) {
+        engine::logWarning("game", "the Java VM did not start (class path %s); running without Java",
+                           classPath_.c_str());
+        return;
     }
     jvmStartedInThisProcess = true;
-    JNI_OnLoad(vm_, nullptr);
-    return true;
+    JNI_OnLoad(vm, nullptr);
 }
 
 std::optional<std::string> DesktopJava::pendingPayment() const {
     std::string itemId;
-    if (!vm_ || !callStaticStringMethod(kDeviceUnits, "pendingPayment", itemId) || itemId.empty()) return std::nullopt;
+    if (!getJavaVM() || !callStaticStringMethod(kDeviceUnits, "pendingPayment", itemId) || itemId.empty())
+        return std::nullopt;
     return itemId;
 }
 
 void DesktopJava::answerPayment(bool paid) {
-    if (vm_) callAnswer("answerPayment", paid);
+    if (getJavaVM()) callAnswer("answerPayment", paid);
 }
 
 void DesktopJava::reportPaid(const std::string& itemId) {
     JniMethodInfo info;
-    if (!vm_ || !getStaticMethodInfo(info, kDeviceUnits, "reportPaid", "(Ljava/lang/String;)V")) return;
+    if (!getJavaVM() || !getStaticMethodInfo(info, kDeviceUnits, "reportPaid", "(Ljava/lang/String;)V")) return;
     jstring text = info.env->NewStringUTF(itemId.c_str());
     info.env->CallStaticVoidMethod(info.classID, info.methodID, text);
     clearJavaException(info.env);
@@ -111,22 +100,22 @@ void DesktopJava::reportPaid(const std::string& itemId) {
 
 void DesktopJava::answerShare() {
     JniMethodInfo info;
-    if (!vm_ || !getStaticMethodInfo(info, "com/zof/weixin/weixin", "callbackWX", "()V")) return;
+    if (!getJavaVM() || !getStaticMethodInfo(info, "com/zof/weixin/weixin", "callbackWX", "()V")) return;
     info.env->CallStaticVoidMethod(info.classID, info.methodID);
     clearJavaException(info.env);
 }
 
 bool DesktopJava::exitPending() const {
     bool pending = false;
-    return vm_ && callStaticBooleanMethod(kDeviceUnits, "exitPending", pending) && pending;
+    return getJavaVM() && callStaticBooleanMethod(kDeviceUnits, "exitPending", pending) && pending;
 }
 
 void DesktopJava::answerExit(bool quit) {
-    if (vm_) callAnswer("answerExit", quit);
+    if (getJavaVM()) callAnswer("answerExit", quit);
 }
 
 void DesktopJava::askPlayer(bool windowed) {
-    if (!vm_) return;
+    if (!getJavaVM()) return;
     if (windowed) {
         if (const auto itemId = pendingPayment())
             answerPayment(ask("Purchase", "Pay for item " + *itemId + "?", "Pay", "Cancel"));

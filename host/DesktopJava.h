@@ -21,13 +21,10 @@ public:
     ~DesktopJava();
 
     // Starts the JVM with the game's classes on a thread of its own, beside what the caller
-    // does next (opening the view); once it runs, that thread loads the classes of the launch's
-    // slowest call (the device id), so that the call finds them ready.
+    // does next (opening the view, the library's start up to its first Java call). That call
+    // waits for the JVM and hands it to the library (JNI_OnLoad); a JVM that did not start is
+    // logged once and the game runs without.
     void begin(const std::string& classPath);
-    // Waits for the JVM of begin() and hands it to the library (JNI_OnLoad). False, with a
-    // one-line `error`, when it did not start.
-    bool finish(std::string& error);
-    bool started() const { return vm_ != nullptr; }
 
     // The item id of the oldest purchase waiting for the player's answer.
     std::optional<std::string> pendingPayment() const;
@@ -48,7 +45,8 @@ public:
     void askPlayer(bool windowed);
 
 private:
-    JavaVM* vm_ = nullptr;
+    void handOver();
+
     std::string classPath_;
     std::future<JavaVM*> starting_;
     std::thread starter_;

@@ -83,7 +83,6 @@ int Host::run() {
     if (options_.headless) director->setFixedDeltaTime(1.0f / 56);
     if (!options_.server.empty() && library_.setServerUrl) library_.setServerUrl(options_.server);
     std::string error;
-    if (!options_.noJava && !java_.finish(error)) engine::logWarning("game", "%s; running without Java", error.c_str());
     library_.onLoad();
     const Size frame = view_->getFrameSize();
     library_.nativeInit(static_cast<int>(frame.width), static_cast<int>(frame.height));

@@ -4,12 +4,16 @@
 #include "engine/render/Utf8.h"
 
 #include <atomic>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
 
 const char* const kTag = "jniUtility";
 std::atomic<JavaVM*> cachedVM{nullptr};
+std::mutex handOverMutex;
+std::function<void()> pendingHandOver;  // guarded by handOverMutex
 
 // Detaches, at thread exit, a thread that getJNIEnv attached.
 struct AttachedThread {
@@ -73,7 +77,19 @@ uint32_t decodeUtf8(const std::string& text, size_t& i) {
 
 void setJavaVM(JavaVM* vm) { cachedVM.store(vm); }
 
-JavaVM* getJavaVM() { return cachedVM.load(); }
+void setJavaVMHandOver(std::function<void()> handOver) {
+    std::lock_guard<std::mutex> lock(handOverMutex);
+    pendingHandOver = std::move(handOver);
+}
+
+// The hand-over sets the VM before JNI_OnLoad's own getJNIEnv, so that call returns at the top
+// and never waits for the lock it runs under.
+JavaVM* getJavaVM() {
+    if (JavaVM* vm = cachedVM.load()) return vm;
+    std::lock_guard<std::mutex> lock(handOverMutex);
+    if (pendingHandOver) std::exchange(pendingHandOver, nullptr)();
+    return cachedVM.load();
+}
 
 JNIEnv* getJNIEnv() {
     JavaVM* vm = getJavaVM();

@@ -6,11 +6,17 @@
 // one call is dropped after it. Every failed look-up or call clears the pending Java
 // exception (after logging it), so the next JNI call starts clean.
 #include <jni.h>
+
+#include <functional>
 #include <string>
 
 // The VM the library runs in; null when the game runs without Java.
 void setJavaVM(JavaVM* vm);
 JavaVM* getJavaVM();
+// A VM still starting on another thread: the first getJavaVM() that finds no VM calls
+// handOver once, which waits for it and sets it (through JNI_OnLoad); callers meanwhile wait.
+// So the library's own start runs beside the VM's until its first Java call.
+void setJavaVMHandOver(std::function<void()> handOver);
 
 // The calling thread's environment. A thread the VM does not know yet is attached, and
 // detached again when it ends. Null without a VM or when attaching fails.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -148,6 +149,34 @@ TEST_F(JavaCalls, AThreadUnknownToTheVmIsAttachedForTheCall) {
     });
     worker.join();
     EXPECT_EQ(takeJavaCalls(), (std::vector<std::string>{"checkNetData:from a worker", "getDeviceIdentifier:"}));
+}
+
+// A VM still starting: the first call waits for the hand-over, which runs once, also for calls
+// from two threads at the same time; a VM that never came leaves every call without Java.
+TEST_F(JavaCalls, AVmStillStartingIsHandedOverOnceAtTheFirstCall) {
+    JavaVM* const started = getJavaVM();
+    setJavaVM(nullptr);
+    std::atomic<int> handOvers{0};
+    setJavaVMHandOver([&] {
+        ++handOvers;
+        std::this_thread::yield();
+        setJavaVM(started);
+    });
+    EXPECT_EQ(handOvers, 0);
+    std::thread worker([] { callLogo("from a worker"); });
+    callLogo("from the caller");
+    worker.join();
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_EQ(takeJavaCalls().size(), 2u);
+
+    setJavaVM(nullptr);
+    setJavaVMHandOver([&] { ++handOvers; });
+    callLogo("never sent");
+    callLogo("never sent either");
+    EXPECT_EQ(handOvers, 2);
+    EXPECT_TRUE(takeJavaCalls().empty());
+    testsupport::takeJniWarnings();
+    setJavaVM(started);
 }
 
 TEST_F(JavaCalls, JavaStringsConvertBothWays) {

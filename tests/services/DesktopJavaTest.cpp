@@ -111,4 +111,34 @@ TEST_F(DesktopJava, TheDeviceIdIsStableAndMusicIsOn) {
     EXPECT_EQ(id, std::string(hex));
 }
 
+// The id's digest is the desktop Java side's own: every length around the block and padding
+// edges gives OpenSSL's SHA-256.
+TEST_F(DesktopJava, TheIdsDigestIsSha256AtEveryPaddingEdge) {
+    JNIEnv* env = getJNIEnv();
+    ASSERT_NE(env, nullptr);
+    JniLocalRef<jclass> sha(env, env->FindClass("com/zof/drimlox/Sha256"));
+    ASSERT_TRUE(sha);
+    const jmethodID digestOf = env->GetStaticMethodID(sha.get(), "digest", "([B)[B");
+    ASSERT_NE(digestOf, nullptr);
+    for (const size_t length : {0, 1, 39, 55, 56, 57, 63, 64, 65, 119, 120, 1000}) {
+        SCOPED_TRACE(length);
+        std::string message(length, '\0');
+        for (size_t i = 0; i < length; ++i) message[i] = static_cast<char>(i * 7 + 3);
+        JniLocalRef<jbyteArray> input(env, env->NewByteArray(static_cast<jsize>(length)));
+        env->SetByteArrayRegion(input.get(), 0, static_cast<jsize>(length),
+                                reinterpret_cast<const jbyte*>(message.data()));
+        JniLocalRef<jbyteArray> output(
+            env, static_cast<jbyteArray>(env->CallStaticObjectMethod(sha.get(), digestOf, input.get())));
+        ASSERT_FALSE(env->ExceptionCheck());
+        ASSERT_TRUE(output);
+        ASSERT_EQ(env->GetArrayLength(output.get()), SHA256_DIGEST_LENGTH);
+        unsigned char got[SHA256_DIGEST_LENGTH];
+        env->GetByteArrayRegion(output.get(), 0, SHA256_DIGEST_LENGTH, reinterpret_cast<jbyte*>(got));
+        unsigned char expected[SHA256_DIGEST_LENGTH];
+        SHA256(reinterpret_cast<const unsigned char*>(message.data()), length, expected);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(got), sizeof got),
+                  std::string(reinterpret_cast<char*>(expected), sizeof expected));
+    }
+}
+
 }  // namespace

@@ -101,6 +101,11 @@ int TouchDispatcher::getPriority(Ref* delegate) const {
 
 bool TouchDispatcher::isRegistered(Ref* delegate) const { return find(delegate) != nullptr; }
 
+bool TouchDispatcher::holds(Ref* delegate, uint64_t serial) const {
+    const Handler* handler = find(delegate);
+    return handler && handler->touches.count(serial) > 0;
+}
+
 void TouchDispatcher::dispatch(Phase phase, const TouchList& touches) {
     if (touches.empty()) return;
     if (dispatchEvents_) {

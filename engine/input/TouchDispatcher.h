@@ -31,9 +31,13 @@ public:
     void setPriority(int priority, Ref* delegate);
     int getPriority(Ref* delegate) const;
     bool isRegistered(Ref* delegate) const;
+    // True while the delegate holds the touch: it claimed the touch's began and the end has not
+    // come. A widget that tracks one touch asks this to let go of a touch whose end can no longer
+    // reach it (the switch was off when it lifted, or the widget was unregistered meanwhile).
+    bool holds(Ref* delegate, uint64_t serial) const;
 
-    // The global switch: while off, touch events are dropped. A touch that began while it was
-    // off reaches nobody even after it is back on.
+    // The global switch: while off, touch events are dropped, ends included. A touch that began
+    // while it was off reaches nobody even after it is back on.
     void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
     bool isDispatchEvents() const { return dispatchEvents_; }
 

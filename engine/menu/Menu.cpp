@@ -72,12 +72,16 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
 }
 
 bool Menu::touchBegan(Touch* touch) {
+    // A press whose lift never reached this menu would leave it deaf for good.
+    if (tracking_ && !Director::getInstance()->getTouchDispatcher()->holds(this, trackedSerial_))
+        touchCancelled(nullptr);
     if (tracking_ || !enabled_ || !isVisibleWithAncestors()) return false;
     if (!ScrollView::isVisibleThroughScrollViews(this, touch->getLocation())) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
     selectedItem_ = item;
     tracking_ = true;
+    trackedSerial_ = touch->getSerial();
     item->selected();
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -49,6 +50,7 @@ protected:
 private:
     bool enabled_ = true;
     bool tracking_ = false;
+    uint64_t trackedSerial_ = 0;
     RefPtr<MenuItem> selectedItem_;
 };
 

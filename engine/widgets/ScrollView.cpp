@@ -132,9 +132,12 @@ void ScrollView::registerWithTouchDispatcher() {
 }
 
 bool ScrollView::touchBegan(Touch* touch) {
+    // A drag whose lift never reached this view would leave it deaf for good.
+    if (tracking_ && !Director::getInstance()->getTouchDispatcher()->holds(this, trackedSerial_)) release(false);
     if (tracking_ || !isVisibleWithAncestors() || !windowContainsWorldPoint(touch->getLocation())) return false;
     unschedule(schedule_selector(ScrollView::deaccelerateScrolling));
     tracking_ = true;
+    trackedSerial_ = touch->getSerial();
     dragging_ = false;
     touchMoved_ = false;
     startPoint_ = lastPoint_ = touch->getLocation();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -86,6 +88,7 @@ private:
     bool bounceable_ = true;
     bool clipping_ = true;
     bool tracking_ = false;
+    uint64_t trackedSerial_ = 0;
     bool dragging_ = false;
     bool touchMoved_ = false;
     Vec2 startPoint_, lastPoint_, scrollDistance_;

@@ -1,6 +1,8 @@
 // Menus and menu items: hit tests, tracking, priorities, visibility and the press-scale bounce.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FrameRunner.h"
 #include "engine/base/Director.h"
 #include "engine/input/Touch.h"
@@ -263,4 +265,35 @@ TEST_F(MenuTest, TargetMayRemoveTheItemDuringItsCallback) {
     EXPECT_EQ(counter->calls, 1);
     EXPECT_EQ(menu->getChildrenCount(), 0u);
     frames.run(2);
+}
+
+// A press whose lift never reaches the menu (the global switch off when it lifts, or the menu
+// taken off the dispatcher meanwhile) must not leave it deaf to the next tap.
+TEST_F(MenuTest, APressWhoseLiftNeverArrivesDoesNotDeafenTheMenu) {
+    TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher();
+    const struct {
+        const char* way;
+        std::function<void(Menu*, bool)> lose;  // false while the lift is lost, true after
+    } cases[] = {
+        {"switch off", [&](Menu*, bool on) { touches->setDispatchEvents(on); }},
+        {"menu unregistered", [](Menu* menu, bool on) { menu->setTouchEnabled(on); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        counter->calls = 0;
+        MenuItemSprite* item = makeItem(counter.get());
+        Menu* menu = addMenu(item);
+        frames.run();
+        frames.touch(Phase::Began, 240, 400);
+        c.lose(menu, false);
+        frames.touch(Phase::Ended, 240, 400);
+        c.lose(menu, true);
+        frames.run();
+        EXPECT_EQ(counter->calls, 0);  // the lost lift activates nothing
+        frames.tap(240, 400);
+        EXPECT_EQ(counter->calls, 1);
+        EXPECT_FALSE(item->isSelected());
+        menu->removeFromParent();
+        frames.run();
+    }
 }

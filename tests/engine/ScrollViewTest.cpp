@@ -1,6 +1,8 @@
 // The scroll view's offsets, dragging, gliding and its place in the touch order.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FrameRunner.h"
 #include "engine/base/Director.h"
 #include "engine/input/Touch.h"
@@ -171,4 +173,29 @@ TEST_F(ScrollViewTest, RunsBeforeAPriorityOneHandlerAndLetsItSeeTheTouch) {
     frames.run(20);
     EXPECT_EQ(scroll->getContentOffset(), Vec2(-480, 0));
     scroll->setDelegate(nullptr);
+}
+
+// A drag whose lift never reaches the view (the global switch off when it lifts, or the view
+// taken off the dispatcher meanwhile) must not leave it deaf to the next drag.
+TEST_F(ScrollViewTest, ADragWhoseLiftNeverArrivesDoesNotDeafenTheView) {
+    TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher();
+    const struct {
+        const char* way;
+        std::function<void(bool)> lose;  // false while the lift is lost, true after
+    } cases[] = {
+        {"switch off", [&](bool on) { touches->setDispatchEvents(on); }},
+        {"view unregistered", [&](bool on) { scroll->setTouchEnabled(on); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        scroll->setContentOffset(Vec2(0, 0));
+        frames.touch(Phase::Began, 300, 150);
+        c.lose(false);
+        frames.touch(Phase::Ended, 300, 150);
+        c.lose(true);
+        frames.run();
+        drag(300, 200);
+        EXPECT_LT(scroll->getContentOffset().x, 0);
+        frames.run(120);  // settles
+    }
 }

@@ -52,7 +52,11 @@ bool ShopLayer::init() {
     return true;
 }
 
+// A top bar "+" whose bounce ends after a cell opened the quantity dialog switches tabs under
+// it: the dialog goes first, giving the screen its input back, so it is never left hidden (or
+// over a list built again) with the top bar off.
 void ShopLayer::showTab(TabPage* page, int tab) {
+    if (QuantityDialog* dialog = QuantityDialog::openOn(m_propLayer)) dialog->closeBuyLayer(nullptr);
     QKSoundManager::sharedManager()->playNews();
     m_currentTab = tab;
     m_pages.show(page);

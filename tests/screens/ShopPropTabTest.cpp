@@ -1,6 +1,6 @@
 // The shop's prop-and-coin tab: coin packs bought at once and props by quantity, each saving
 // the gems spent with the goods; taps on the cells, at the list's edges and after a drag; too
-// few gems; input while the quantity dialog is open.
+// few gems; input while the quantity dialog is open, and a tab switch landing over it.
 #include "ShopFixture.h"
 
 #include "GemSpend.h"
@@ -98,6 +98,42 @@ TEST_F(ShopPropTabTest, TheDialogHoldsTheScreensInputOffUntilItGoesEvenWhenABoxC
     buyOffer(3);
     EXPECT_EQ(busyText(), "操作中") << "the list answers again";
 }
+
+// A top bar's "+" pressed just before a cell opens the dialog: its tab switch lands while the
+// dialog holds the screen's input off. The dialog goes with the switch and gives the input back,
+// so the dialog is never left hidden under the gem tab with the home button dead.
+struct PlusOverDialogCase {
+    const char* name;
+    int plus;  // 1 the coin "+", 2 the gem "+"
+    int tab;
+};
+
+class ShopPlusOverDialogTest : public ShopPropTabTest, public ::testing::WithParamInterface<PlusOverDialogCase> {};
+
+TEST_P(ShopPlusOverDialogTest, TheSwitchClosesTheDialogAndTheHomeButtonWorks) {
+    const PlusOverDialogCase& c = GetParam();
+    openAt(100);
+    ASSERT_TRUE(testsupport::tapNode(imageQuery("pet_btn_jia"), c.plus));
+    run(3);  // the "+" bounces
+    tapAt(onScreen(offerCell(ShopPropLayer::kShockwave), -150));
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_FALSE(shop()->topMenu->isTouchEnabled());
+    run(kBounce);
+    EXPECT_EQ(shop()->getCurrentTab(), c.tab);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(shop()->topMenu->isTouchEnabled());
+    EXPECT_EQ(UserInfo::GetInstance()->gems, 100);
+    ASSERT_TRUE(testsupport::tapNode(imageQuery("goHome")));
+    run(1 + kBounce);
+    EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneHall);
+}
+
+INSTANTIATE_TEST_SUITE_P(TopBar, ShopPlusOverDialogTest,
+                         ::testing::Values(PlusOverDialogCase{"GemPlus", 2, ShopLayer::kPayTab},
+                                           PlusOverDialogCase{"CoinPlus", 1, ShopLayer::kPropTab}),
+                         [](const ::testing::TestParamInfo<PlusOverDialogCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 struct GemsCase {
     const char* name;

@@ -30,20 +30,22 @@ std::string tapFirst(HostControl& host, std::initializer_list<const char*> keys)
     return "";
 }
 
+// The first shown button of the image takes no touches: its menu is off.
+bool menuOff(const char* key) {
+    engine::Node* running = engine::Director::getInstance()->getRunningScene();
+    engine::NodeInfo found;
+    std::string why;
+    if (!running || !engine::findShownNode(running, imageQuery(key), 1, found, why)) return false;
+    for (engine::Node* up = found.node; up; up = up->getParent())
+        if (auto* menu = dynamic_cast<engine::Menu*>(up)) return !menu->isEnabled() || !menu->isTouchEnabled();
+    return false;
+}
+
 // The way-home buttons that are shown but whose menu takes no touches, for the finding.
 std::string deadButtons() {
     std::string dead;
-    engine::Node* running = engine::Director::getInstance()->getRunningScene();
-    for (const char* key : {"goHome", "pause_gohome", "check_btn_goon", "btn_close", "alert_qd_a"}) {
-        engine::NodeInfo found;
-        std::string why;
-        if (!running || !engine::findShownNode(running, imageQuery(key), 1, found, why)) continue;
-        for (engine::Node* up = found.node; up; up = up->getParent())
-            if (auto* menu = dynamic_cast<engine::Menu*>(up)) {
-                if (!menu->isEnabled() || !menu->isTouchEnabled()) dead += std::string(", ") + key + "'s menu off";
-                break;
-            }
-    }
+    for (const char* key : {"goHome", "pause_gohome", "check_btn_goon", "btn_close", "alert_qd_a"})
+        if (menuOff(key)) dead += std::string(", ") + key + "'s menu off";
     return dead;
 }
 
@@ -86,6 +88,8 @@ std::string HomeTrip::leaveScreen(HostControl& host, const ScreenGlance& glance)
         if (tapped.empty()) tapped = tapFirst(host, {"pause_gohome", "pause"});
     }
     if (glance.scene == kResultScene) tapped = tapFirst(host, {"check_btn_goon", "check_btn_lvup"});
+    // A screen's own dialog (the shop's quantity box) holds the top bar off until it closes.
+    if (tapped.empty() && menuOff("goHome")) tapped = tapFirst(host, {"btn_close"});
     if (tapped.empty()) tapped = tapFirst(host, {"goHome"});
     if (!tapped.empty()) return tapped;
     host.back();

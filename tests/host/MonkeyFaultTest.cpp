@@ -53,6 +53,24 @@ INSTANTIATE_TEST_SUITE_P(Faults, PlantedFault,
                              return name;
                          });
 
+// The shop's quantity dialog holds the top bar off while it is open; going home, the monkey
+// closes it as a player would instead of finding the home button dead.
+TEST(PlantedFault, AScreensOwnDialogOnTheWayHomeIsClosed) {
+    TempDir dir;
+    const GameRun run = runProgram(dir, "--monkey 1 --frames 1900",
+                                   std::string("PLANT=quantity-dialog ") + PLANTED_GAME_PROGRAM + " --headless");
+    EXPECT_EQ(run.code, 0) << run.errors;
+    EXPECT_EQ(run.state["violations"].size(), 0u) << run.state["violations"].toStyledString();
+    // The shop entered for the plant, at the first way home, then the hall.
+    int shopThenHall = 0;
+    for (const Json::Value& entered : run.state["scenes"]) {
+        const int id = entered["id"].asInt();
+        if (shopThenHall == 0 && id == 7 && entered["frame"].asInt() >= 30 * 56) shopThenHall = 1;
+        if (shopThenHall == 1 && id == 5) shopThenHall = 2;
+    }
+    EXPECT_EQ(shopThenHall, 2) << run.state["scenes"].toStyledString();
+}
+
 TEST(PlantedFault, NoneGivesACleanRun) {
     TempDir dir;
     const GameRun run = runProgram(dir, "--monkey 1 --frames 705", std::string(PLANTED_GAME_PROGRAM) + " --headless");

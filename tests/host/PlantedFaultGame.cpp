@@ -1,6 +1,7 @@
 // `game` with one fault planted, for the monkey's own tests: PLANT=NAME in the environment
 // picks the fault; the rest is the game as built. Each fault is one that a check of the
-// monkey must catch, so that a clean monkey run means something.
+// monkey must catch, so that a clean monkey run means something; the "quantity-dialog" plant
+// is no fault but a screen the way home must get out of as a player would.
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,8 @@
 #include "HttpServerManager.h"
 #include "SceneManager.h"
 #include "ScreenGlance.h"
+#include "ShopLayer.h"
+#include "ShopPropLayer.h"
 #include "UserInfo.h"
 #include "engine/base/Director.h"
 #include "engine/input/TouchDispatcher.h"
@@ -70,6 +73,8 @@ public:
             {"broken-sidecar", [&] { breakSidecar(frame); }},
             // From the first way home on, every screen but the hall locked.
             {"soft-lock", [&] { softLock(frame); }},
+            // The shop's quantity dialog open (the top bar off under it) as the first way home begins.
+            {"quantity-dialog", [&] { openQuantityDialog(frame); }},
         };
         if (const auto fault = faults.find(name_); fault != faults.end()) fault->second();
         spentThisFrame_ = false;
@@ -106,7 +111,24 @@ private:
             if (engine::Node* running = engine::Director::getInstance()->getRunningScene()) lockScreen(running);
     }
 
+    void openQuantityDialog(long frame) {
+        if (hallFrame_ < 0 && SceneManager::getCurrentSceneId() == kSceneHall &&
+            SceneManager::GetInstance()->resourcesLoaded)
+            hallFrame_ = frame;
+        // The monkey starts on the frame after it first sees the hall, and goes home 30 s later.
+        if (hallFrame_ < 0 || frame != hallFrame_ + 30 * 56) return;
+        SceneManager::GetInstance()->goToScene(kSceneShop);
+        auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene());
+        auto* shop = scene ? dynamic_cast<ShopLayer*>(scene->getBaseLayer()) : nullptr;
+        if (!shop) return;
+        shop->goToPropLayer();
+        engine::Node* shockwave = engine::Node::create();
+        shockwave->setTag(ShopPropLayer::kShockwave);
+        shop->propLayer()->goToBuy(shockwave);
+    }
+
     std::string name_;
+    long hallFrame_ = -1;
     bool spentThisFrame_ = false;
     int overcharged_ = 0;
 };

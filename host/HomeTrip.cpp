@@ -70,6 +70,10 @@ std::string HomeTrip::step(long frame, HostControl& host, const ScreenGlance& gl
     if (lastStep_ >= 0 && frame - lastStep_ < kStepFrames) return "";
     lastStep_ = frame;
     if (glance.topBox) {
+        // A box still zooming in has its buttons gathered near its centre, moving every frame:
+        // a player waits for it to come up, since a tap there reaches whatever lies behind it
+        // (the shop's list, which buys the row under the tap).
+        if (glance.topBox->getScale() != 1.0f) return "";
         const std::string tapped = tapFirst(host, {"btn_close", "fuhuo_btn_cancel", "alert_qd_a"});
         if (!tapped.empty()) return tapped;
         host.back();

@@ -1,6 +1,6 @@
-// The way-home check over a scripted screen, frame by frame: a run's honor chain may take its
+// The way home over a scripted screen, frame by frame: a run's honor chain may take its
 // time, box after box, while a box that never closes, boxes that never stop coming and a
-// screen with nothing to close are still caught.
+// screen with nothing to close are still caught; a box still coming up is waited for.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "GameDataFixture.h"
 #include "GrowthWatch.h"
 #include "HomeTrip.h"
+#include "HostControl.h"
 #include "ScreenGlance.h"
 #include "ViolationLog.h"
 #include "engine/scene/Node.h"
@@ -93,3 +94,45 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// Says yes to every tap and keeps what was tapped.
+class TapRecorder : public host::HostControl {
+public:
+    void touch(engine::TouchDispatcher::Phase, const engine::Vec2&) override {}
+    bool tapNode(const engine::NodeQuery&, int, std::string&) override { return ++taps, true; }
+    void back() override { ++backs; }
+    void background() override {}
+    void foreground() override {}
+    void glReset() override {}
+    int taps = 0, backs = 0;
+};
+
+}  // namespace
+
+// A box still zooming in is left alone until it has come up: its buttons are not where they
+// will be, and a tap at them lands on the screen behind the box.
+TEST(HomeTripStep, WaitsForABoxToComeUpBeforeTappingItsButtons) {
+    ASSERT_TRUE(testsupport::loadConfig(testsupport::smallConfig()));
+    host::ViolationLog log;
+    host::GrowthWatch growth(log);
+    host::HomeTrip trip(log, growth);
+    TapRecorder host;
+    const engine::RefPtr<engine::Node> box(engine::Node::create());
+    host::ScreenGlance glance;
+    glance.scene = kHeroes;
+    glance.topBox = box.get();
+    glance.layered = true;
+    trip.begin(0);
+    long frame = 0;
+    for (float scale : {0.0f, 0.4f, 1.2f}) {
+        box->setScale(scale);
+        frame += 100;
+        EXPECT_EQ(trip.step(frame, host, glance), "") << "scale " << scale;
+    }
+    EXPECT_EQ(host.taps + host.backs, 0);
+    box->setScale(1.0f);
+    EXPECT_EQ(trip.step(frame + 100, host, glance), "tapimage btn_close");
+    EXPECT_EQ(host.taps, 1);
+}

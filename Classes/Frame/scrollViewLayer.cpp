@@ -98,6 +98,9 @@ void scrollViewLayer::touchMoved(Touch* touch) {
 }
 
 void scrollViewLayer::touchEnded(Touch* touch) {
+    // Taken off the stage while this touch was being handed out (a tap elsewhere switched the
+    // scene): its callbacks' targets may be gone with the old screen.
+    if (!isRunning()) return;
     if (pageMax == 0 || !scrollView || scrollView->getDirection() != ScrollViewDirection::Horizontal) return;
     const Vec2 at = touch->getLocation();
     if (!isMoved) {

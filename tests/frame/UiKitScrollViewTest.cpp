@@ -1,6 +1,8 @@
 // The paged scroll views: the snap, and which callback a touch ends in.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -200,4 +202,39 @@ TEST_F(ScrollTouch, VerticalListsAndPageMaxZeroCallNothing) {
     drag(Vec2(300, 300), Vec2(200, 300));
     EXPECT_TRUE(calls->seen.empty());
     EXPECT_EQ(off->getNowPage(), 1);
+}
+
+namespace {
+
+// Takes every touch ahead of the carousels without hiding it, and on its lift runs `onLift`.
+class AheadOnLift : public Layer {
+public:
+    static AheadOnLift* create() {
+        auto* layer = createObject<AheadOnLift>();
+        layer->setTouchMode(TouchMode::OneByOne);
+        layer->setTouchPriority(-1);
+        layer->setSwallowsTouches(false);
+        layer->setTouchEnabled(true);
+        return layer;
+    }
+    bool touchBegan(Touch*) override { return true; }
+    void touchEnded(Touch*) override { onLift(); }
+    std::function<void()> onLift;
+};
+
+}  // namespace
+
+// A tap that switches the scene on its way through the handlers: a carousel of the old screen,
+// taken off the stage during that dispatch, calls none of its callbacks for it.
+TEST_F(ScrollTouch, ACarouselTakenOffTheStageDuringATapCallsNothing) {
+    scrollViewLayer* layer = add(Vec2(-480, 0));
+    layer->setPageNow(2);
+    layer->setCallback(calls.get(), callfuncO_selector(Calls::page));
+    layer->setCallback_point(calls.get(), callfuncO_selector(Calls::point));
+    AheadOnLift* ahead = AheadOnLift::create();
+    ahead->onLift = [layer] { layer->removeFromParentAndCleanup(true); };
+    scene->addChild(ahead);
+    runner.run();
+    runner.tap(200, 300);
+    EXPECT_TRUE(calls->seen.empty());
 }

@@ -43,6 +43,12 @@ void ActionManager::markDead(ActionTarget* entry, Running& running) {
     }
 }
 
+void ActionManager::dropDeadActions(ActionTarget* entry) {
+    if (stepping_) return;
+    auto& list = entry->actions;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Running& r) { return r.dead; }), list.end());
+}
+
 void ActionManager::compact() {
     if (stepping_ || !needsCompaction_) return;
     needsCompaction_ = false;
@@ -79,7 +85,7 @@ void ActionManager::removeAction(Action* action) {
             break;
         }
     }
-    compact();
+    dropDeadActions(entry);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -91,7 +97,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             break;
         }
     }
-    compact();
+    dropDeadActions(entry);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -102,7 +108,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     entry->dead = true;
     index_.erase(target);
     needsCompaction_ = true;
-    compact();
+    dropDeadActions(entry);
 }
 
 void ActionManager::removeAllActions() {

@@ -14,7 +14,8 @@ class Node;
 
 // Steps every running action once per tick, targets in the order in which each got its first
 // action. An action added at any point is first stepped by the next tick, with its full dt.
-// The manager holds its actions; it holds a target only while stepping its actions.
+// The manager holds its actions; it holds a target only while stepping its actions. An action
+// removed outside a tick is let go at once; during a tick, when the tick ends.
 class ActionManager : public Ref {
 public:
     ActionManager() = default;
@@ -51,6 +52,9 @@ private:
 
     ActionTarget* find(Node* target) const;
     void markDead(ActionTarget* entry, Running& running);
+    // Lets go of a target's removed actions unless a tick is stepping them; the emptied
+    // target itself leaves the list at the next compaction, once a tick, not per removal.
+    void dropDeadActions(ActionTarget* entry);
     void compact();
 
     std::vector<std::unique_ptr<ActionTarget>> targets_;

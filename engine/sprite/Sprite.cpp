@@ -84,11 +84,13 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
     frameName_.clear();
+    shownFrame_ = nullptr;
 }
 
 void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+    shownFrame_ = nullptr;
     rect_ = rect;
     rectRotated_ = rotated;
     untrimmedSize_ = untrimmedSize;
@@ -101,6 +103,9 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
+    // A frame's picture never changes, only its name; the size is anybody's to set.
+    if (frame == shownFrame_.get() && getContentSize() == untrimmedSize_ && frameName_ == frame->getName()) return;
+    shownFrame_ = frame;
     frameName_ = frame->getName();
     texture_ = frame->getTexture();
     rect_ = frame->getRect();
@@ -134,12 +139,14 @@ void Sprite::showAnimationFrame(Ref* spriteFrame) {
 void Sprite::setFlipX(bool flip) {
     if (flipX_ == flip) return;
     flipX_ = flip;
+    shownFrame_ = nullptr;  // the frame's offset is mirrored when it is next shown
     updateQuadTexCoords();
 }
 
 void Sprite::setFlipY(bool flip) {
     if (flipY_ == flip) return;
     flipY_ = flip;
+    shownFrame_ = nullptr;
     updateQuadTexCoords();
 }
 

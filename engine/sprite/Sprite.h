@@ -8,10 +8,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/VertexTypes.h"
 #include "engine/scene/Node.h"
+#include "engine/sprite/SpriteFrame.h"
 
 namespace engine {
-
-class SpriteFrame;
 
 // A textured quad placed by its anchor (the centre by default). The quad holds the node's own
 // coordinates, so a draw override can hand it to GL with the node's model-view on the stack.
@@ -46,6 +45,8 @@ public:
     // The frame shown, by its name in the frame cache; empty when the sprite shows a texture
     // of its own choosing (a file, a rectangle of one) or a frame without a name.
     const std::string& getFrameName() const { return frameName_; }
+    // Showing the frame already shown changes nothing and costs nearly nothing (idle loops
+    // re-show their one frame every round).
     void setDisplayFrame(SpriteFrame* frame);
     bool isFrameDisplayed(SpriteFrame* frame) const;
     SpriteFrame* displayFrame() const;
@@ -85,6 +86,8 @@ protected:
     BlendFunc blend_ = kBlendAlpha;
     V3F_C4B_T2F_Quad quad_;
     std::string frameName_;
+    // The frame the quad was last laid out from; dropped by anything else that lays it out.
+    RefPtr<SpriteFrame> shownFrame_;
 };
 
 }  // namespace engine

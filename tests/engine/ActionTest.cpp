@@ -193,3 +193,34 @@ TEST(Actions, PausedTargetsFreezeAndStopByTag) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 20);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
+
+TEST(Actions, StoppedActionsGoAtOnceAndARestartedTargetStepsOnceAfterTheOthers) {
+    FrameRunner runner;
+    Log log;
+    bool released = false;
+    struct Witness : Ref {
+        explicit Witness(bool* flag) : released(flag) {}
+        ~Witness() override { *released = true; }
+        bool* released;
+    };
+    RefPtr<Node> a = Node::create(), b = Node::create(), c = Node::create();
+    auto everyTick = [&log](Node* node, const char* name, RefPtr<Witness> witness = {}) {
+        node->runAction(RepeatForever::create(
+            Sequence::create({CallFunc::create([&log, name, witness] { log.push_back(name); })})));
+    };
+    everyTick(a.get(), "a");
+    everyTick(b.get(), "b", makeRef<Witness>(&released));
+    everyTick(c.get(), "c");
+    runner.run();
+    EXPECT_EQ(log, (Log{"a", "b", "c"}));
+    b->stopAllActions();
+    EXPECT_TRUE(released);
+    // Stopped and restarted twice between ticks: one running action, stepped once, last.
+    everyTick(b.get(), "b");
+    b->stopAllActions();
+    everyTick(b.get(), "b");
+    log.clear();
+    runner.run();
+    EXPECT_EQ(log, (Log{"a", "c", "b"}));
+    EXPECT_EQ(b->numberOfRunningActions(), 1u);
+}

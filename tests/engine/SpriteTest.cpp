@@ -1,6 +1,9 @@
 // Sprites, sprite frames and sheets, batching, and labels, drawn on the headless context.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "GLTestContext.h"
 #include "TempDir.h"
 #include "engine/label/LabelAtlas.h"
@@ -296,3 +299,57 @@ TEST_F(SpriteTest, SpritesWhollyOutsideTheViewAreLeftOutOfTheBatch) {
     EXPECT_EQ(gl::drawCallsThisFrame(), 1u) << "the red sprites batch as neighbours";
     EXPECT_EQ(pixel(31, 31), kRed);
 }
+
+namespace {
+
+struct Reshow {
+    const char* name;
+    std::function<void(Sprite*, SpriteFrame*, Texture2D* other)> between;
+};
+
+void PrintTo(const Reshow& c, std::ostream* out) { *out << c.name; }
+
+bool sameQuad(const V3F_C4B_T2F_Quad& a, const V3F_C4B_T2F_Quad& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+class SpriteReshow : public SpriteTest, public ::testing::WithParamInterface<Reshow> {};
+
+}  // namespace
+
+// Showing a frame again, as idle animations do every round, looks exactly as showing it on a
+// fresh sprite, whatever changed the sprite in between.
+TEST_P(SpriteReshow, ShowingAFrameAgainLooksAsAFreshShow) {
+    Texture2D* halves = TextureCache::getInstance()->addImage(dir.file("halves.png"));
+    Texture2D* other = TextureCache::getInstance()->addImage(dir.file("blue.png"));
+    // Trimmed and off-centre, so that flips move it.
+    RefPtr<SpriteFrame> frame(
+        SpriteFrame::createWithTexture(halves, Rect(0, 0, 2, 2), false, Vec2(1, 0.5f), Size(4, 4)));
+    frame->setName("trimmed.png");
+    RefPtr<Sprite> sprite(Sprite::create());
+    sprite->setDisplayFrame(frame.get());
+    GetParam().between(sprite.get(), frame.get(), other);
+    sprite->setDisplayFrame(frame.get());
+
+    RefPtr<Sprite> fresh(Sprite::create());
+    fresh->setFlipX(sprite->isFlipX());
+    fresh->setFlipY(sprite->isFlipY());
+    fresh->setDisplayFrame(frame.get());
+    EXPECT_TRUE(sameQuad(sprite->getQuad(), fresh->getQuad()));
+    EXPECT_EQ(sprite->getContentSize(), fresh->getContentSize());
+    EXPECT_EQ(sprite->getTexture(), halves);
+    EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 2, 2));
+    EXPECT_EQ(sprite->getFrameName(), frame->getName());
+    EXPECT_TRUE(sprite->isFrameDisplayed(frame.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SpriteReshow,
+    ::testing::Values(
+        Reshow{"nothing", [](Sprite*, SpriteFrame*, Texture2D*) {}},
+        Reshow{"flippedX", [](Sprite* s, SpriteFrame*, Texture2D*) { s->setFlipX(true); }},
+        Reshow{"flippedY", [](Sprite* s, SpriteFrame*, Texture2D*) { s->setFlipY(true); }},
+        Reshow{"resized", [](Sprite* s, SpriteFrame*, Texture2D*) { s->setContentSize(Size(1, 1)); }},
+        Reshow{"otherRect", [](Sprite* s, SpriteFrame*, Texture2D*) { s->setTextureRect(Rect(1, 1, 1, 1)); }},
+        Reshow{"otherTexture", [](Sprite* s, SpriteFrame*, Texture2D* texture) { s->setTexture(texture); }},
+        Reshow{"reimaged", [](Sprite* s, SpriteFrame*, Texture2D* texture) { s->initWithTexture(texture); }},
+        Reshow{"renamed", [](Sprite*, SpriteFrame* f, Texture2D*) { f->setName("renamed.png"); }}),
+    [](const ::testing::TestParamInfo<Reshow>& c) { return std::string(c.param.name); });

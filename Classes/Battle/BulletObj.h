@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
 class Sprite;
-}
+class SpriteFrame;
+}  // namespace engine
 
 // How a shot is fired; every gun fires its shots alike, so only the one value exists.
 enum BULLETTYPE { BULLET_NORMAL = 0 };
@@ -29,4 +31,9 @@ public:
 
 private:
     engine::Sprite* m_picture = nullptr;
+    // The frame of the last kind fired, kept while the frame cache has not changed since.
+    engine::SpriteFrame* m_frame = nullptr;
+    int m_frameKind = 0;
+    int m_frameHeroShot = 0;
+    std::uint64_t m_frameGeneration = 0;
 };

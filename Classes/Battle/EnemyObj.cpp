@@ -64,7 +64,9 @@ void EnemyObj::CreateEnemy(int kind, int wave) {
     hpBar->setVisible(false);
     hpBack->setVisible(false);
     hpBar->setPercentage(0);
-    lookKind = kind;
+    // The look kind's animations, named once a life: hits come many times a second.
+    m_idleName = idleName(bodyOf(kind));
+    m_hitName = hitName(bodyOf(kind));
     if (kind <= 2000) {
         const EnemyCfg values = ConfigManager::getEnemyCfg(kind);
         atk = static_cast<int>(values.atk);
@@ -83,19 +85,19 @@ void EnemyObj::CreateEnemy(int kind, int wave) {
         ArtKit::replaceImage(m_overlay, overlayKey);
     }
     m_body->stopAllActions();
-    m_body->runAnimationByName(idleName(bodyOf(kind)), false, false, true, false, -1, nullptr, nullptr, nullptr,
-                               nullptr, nullptr, nullptr);
+    m_body->runAnimationByName(m_idleName, false, false, true, false, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr);
 }
 
 void EnemyObj::beAtk() {
     m_body->stopAllActions();
-    m_body->runAnimationByName(hitName(bodyOf(lookKind)), false, false, false, false, -1, nullptr, nullptr, nullptr,
+    m_body->runAnimationByName(m_hitName, false, false, false, false, -1, nullptr, nullptr, nullptr,
                                callfuncND_selector(EnemyObj::beAtkCallback), this, nullptr);
 }
 
 void EnemyObj::beAtkCallback(engine::Node*, void*) {
-    m_body->runAnimationByName(idleName(bodyOf(lookKind)), false, false, true, false, -1, nullptr, nullptr, nullptr,
-                               nullptr, nullptr, nullptr);
+    m_body->runAnimationByName(m_idleName, false, false, true, false, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr);
 }
 
 void EnemyObj::Die() {

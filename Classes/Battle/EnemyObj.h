@@ -43,5 +43,7 @@ public:
 private:
     QKSprite* m_body = nullptr;
     engine::Sprite* m_overlay = nullptr;
-    int lookKind = 0;
+    // The idle and hit animations of the look kind (the kind of this life); none before the first.
+    std::string m_idleName;
+    std::string m_hitName;
 };

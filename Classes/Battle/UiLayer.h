@@ -135,6 +135,7 @@ private:
     uint8_t paused = 0;
     engine::LabelAtlas* m_distanceRows[3] = {};
     engine::Sprite* m_distanceUnits[3] = {};
+    const char* m_distanceUnitShown[3] = {};  // the unit each row's picture was last made from
     engine::LabelAtlas* m_coinLabel = nullptr;
     FlickerProgressBar* m_hpBar = nullptr;
     engine::LabelAtlas* m_thousandPopup = nullptr;

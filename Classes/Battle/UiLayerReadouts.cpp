@@ -18,6 +18,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/Sprite.h"
 
+#include <cstring>
 #include <vector>
 
 using ArtKit::place;
@@ -96,7 +97,11 @@ void UiLayer::viewTitleRecord(int d) {
         const auto& [text, unit] = rows[static_cast<size_t>(row)];
         if (m_distanceRows[row]) m_distanceRows[row]->setString(text);
         m_distanceUnits[row]->setVisible(unit != nullptr);
-        if (unit) m_distanceUnits[row]->initWithFile(ArtKit::file(unit));
+        // Re-imaged only for another unit: the readout changes five times a second.
+        if (unit && (!m_distanceUnitShown[row] || std::strcmp(unit, m_distanceUnitShown[row]) != 0)) {
+            m_distanceUnits[row]->initWithFile(ArtKit::file(unit));
+            m_distanceUnitShown[row] = unit;
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #include "QKSprite.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -12,10 +12,17 @@
 
 namespace {
 
+// prefix + "_%04d.png", put together by hand: a formatted print costs more than the rest of
+// building an animation, and every enemy builds dozens.
 std::string frameName(const std::string& prefix, int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "_%04d.%s", number, "png");
-    return prefix + name;
+    const std::string digits = std::to_string(std::abs(static_cast<long long>(number)));
+    const size_t width = number < 0 ? 3 : 4;  // the sign takes a place of the four
+    std::string name;
+    name.reserve(prefix.size() + digits.size() + 10);
+    name.append(prefix).append(1, '_');
+    if (number < 0) name += '-';
+    if (digits.size() < width) name.append(width - digits.size(), '0');
+    return name.append(digits).append(".png");
 }
 
 bool isSet(engine::SEL_CallFuncND selector, engine::Ref* target) { return selector && target; }
@@ -52,16 +59,17 @@ void QKSprite::createAnimationByArray(int id, std::string name, std::string pref
 void QKSprite::registerAnimation(QKAnimation* animation) {
     if (!animation) return;
     engine::RefPtr<QKAnimation> keep(animation);
-    if (QKAnimation* same = getAnimationByName(animation->getName())) m_animations->removeObject(same);
+    auto [slot, fresh] = m_byName.try_emplace(animation->getName(), animation);
+    if (!fresh) {
+        m_animations->removeObject(slot->second);
+        slot->second = animation;
+    }
     m_animations->addObject(animation);
 }
 
 QKAnimation* QKSprite::getAnimationByName(const std::string& name) const {
-    for (size_t i = 0; i < m_animations->count(); ++i) {
-        auto* animation = static_cast<QKAnimation*>(m_animations->objectAtIndex(i));
-        if (animation->getName() == name) return animation;
-    }
-    return nullptr;
+    auto found = m_byName.find(name);
+    return found == m_byName.end() ? nullptr : found->second;
 }
 
 QKAnimation* QKSprite::getAnimationByID(int id) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/Array.h"
 #include "engine/base/Selectors.h"
@@ -49,5 +50,7 @@ private:
 
     std::string m_name;
     engine::RefPtr<engine::Array> m_animations;
+    // The same animations by name: enemies look theirs up at every hit.
+    std::unordered_map<std::string, QKAnimation*> m_byName;
     QKAnimation* m_current = nullptr;
 };

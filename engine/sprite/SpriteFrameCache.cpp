@@ -58,6 +58,8 @@ Vec2 pointFromString(const std::string& s) {
     return Vec2(n[0], n[1]);
 }
 
+SpriteFrameCache::SpriteFrameCache() { changed(); }
+
 SpriteFrameCache* SpriteFrameCache::getInstance() {
     if (!instance) instance = new SpriteFrameCache();
     return instance;
@@ -100,6 +102,7 @@ void SpriteFrameCache::addFrames(const std::string& plistPath, Dictionary* root,
         frame->setName(name);
         frames_[name] = RefPtr<SpriteFrame>(frame);
         names.insert(name);
+        changed();
     }
 }
 
@@ -107,6 +110,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (!frame) return;
     frame->setName(name);
     frames_[name] = RefPtr<SpriteFrame>(frame);
+    changed();
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
@@ -115,13 +119,24 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     if (sheet == framesOfSheet_.end()) return;
     for (const std::string& name : sheet->second) frames_.erase(name);
     framesOfSheet_.erase(sheet);
+    changed();
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+    changed();
+}
 
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     framesOfSheet_.clear();
+    changed();
+}
+
+void SpriteFrameCache::changed() {
+    // Counted across instances, so a frame kept from a destroyed cache never looks current.
+    static std::uint64_t changes = 0;
+    generation_ = ++changes;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/Ref.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -32,12 +34,17 @@ public:
     // Null when no frame has the name.
     SpriteFrame* spriteFrameByName(const std::string& name) const;
     std::size_t count() const { return frames_.size(); }
+    // Changes whenever a frame is added or removed, and is never the same for two instances:
+    // a frame found by name may be kept, unretained, and used while this stays the same.
+    std::uint64_t generation() const { return generation_; }
 
 private:
-    SpriteFrameCache() = default;
+    SpriteFrameCache();
     void addFrames(const std::string& plistPath, Dictionary* root, const std::string& texturePath);
+    void changed();
 
-    std::map<std::string, RefPtr<SpriteFrame>> frames_;
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
+    std::uint64_t generation_ = 0;
     std::map<std::string, std::set<std::string>> framesOfSheet_;
 };
 

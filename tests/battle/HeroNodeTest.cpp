@@ -238,3 +238,26 @@ TEST_F(HeroNode, AHeroTakingOverFromHeroSevenFliesWithoutTheMagnet) {
 }
 
 }  // namespace
+
+TEST_F(HeroNode, AShotShowsTheFrameCacheAsItIsNowAfterAFrameWasReplacedOrRemoved) {
+    startBattle("1");
+    ASSERT_GT(runUntilHeroPlaced(), 0);
+    engine::RefPtr<BulletObj> shot(BulletObj::create());
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    const std::string name = "buttlebb_3_0000.png";
+    shot->CreatBullet(99993);
+    ASSERT_TRUE(shows(shot.get(), name));
+    engine::SpriteFrame* old = frames->spriteFrameByName(name);
+    engine::RefPtr<engine::SpriteFrame> replacement(
+        engine::SpriteFrame::createWithTexture(old->getTexture(), engine::Rect(0, 0, 3, 3)));
+    frames->addSpriteFrame(replacement.get(), name);
+    shot->CreatBullet(99993);
+    EXPECT_TRUE(shot->picture()->isFrameDisplayed(replacement.get()));
+    // Gone from the cache: the shot keeps its picture, as for a kind without one.
+    frames->removeSpriteFrameByName(name);
+    replacement = nullptr;
+    shot->CreatBullet(99993);
+    EXPECT_EQ(shot->picture()->getTextureRect(), engine::Rect(0, 0, 3, 3));
+    shot->CreatBullet(100003);
+    EXPECT_TRUE(shows(shot.get(), "buttle_28_0000.png"));
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrameRunner.h"
@@ -83,6 +84,24 @@ TEST_F(AnimationTest, BuildingSkipsMissingFramesAndReplacesByName) {
     int numbers[] = {7, 3, 0};
     sprite->createAnimationByArray(3, "picked", "boster_1", 3, numbers, 0.1f);
     EXPECT_EQ(sprite->getAnimationByName("picked")->frameCount(), 2);  // 3 is missing
+}
+
+TEST_F(AnimationTest, FrameNumbersArePaddedToFourPlacesSignIncluded) {
+    const std::vector<std::pair<int, const char*>> names = {
+        {0, "n_0000.png"}, {42, "n_0042.png"}, {12345, "n_12345.png"}, {-3, "n_-003.png"}, {-1234, "n_-1234.png"}};
+    std::vector<int> numbers;
+    for (size_t i = 0; i < names.size(); ++i) {
+        SpriteFrameCache::getInstance()->addSpriteFrame(
+            SpriteFrame::createWithTexture(texture, Rect(float(i), 0, 1, 1)), names[i].second);
+        numbers.push_back(names[i].first);
+    }
+    sprite->createAnimationByArray(1, "numbered", "n", static_cast<int>(numbers.size()), numbers.data(), 0.1f);
+    QKAnimation* animation = sprite->getAnimationByName("numbered");
+    ASSERT_EQ(animation->frameCount(), static_cast<int>(names.size()));
+    for (int i = 0; i < animation->frameCount(); ++i)
+        EXPECT_EQ(animation->getFrame(i)->getSpriteFrame(),
+                  SpriteFrameCache::getInstance()->spriteFrameByName(names[static_cast<size_t>(i)].second))
+            << names[static_cast<size_t>(i)].second;
 }
 
 TEST_F(AnimationTest, PartsShareFramesAndFramesOutsideAreNull) {

@@ -90,6 +90,8 @@ public:
     // The pause button: the pause menu over the stopped battle; nothing while paused.
     void pause(engine::Ref* sender);
     void pausegame();
+    // The battle goes on and the item counts refresh; with the pause menu open only the counts
+    // refresh, since only the menu's go-on resumes a battle under it.
     void resumegame();
     void createPauseLayer();
     void closePauseLayer();

@@ -26,8 +26,13 @@ void UiLayer::pausegame() {
 }
 
 void UiLayer::resumegame() {
-    paused = 0;
-    if (BattleScene* scene = SceneManager::getBattleScene()) scene->resumeAll();
+    // An open pause menu holds the battle until its own go-on: a box closed over it (the
+    // shockwave offer) would set the battle running under the menu, and the steering layer
+    // would then take every tap meant for the menu's buttons.
+    if (!m_pauseLayer) {
+        paused = 0;
+        if (BattleScene* scene = SceneManager::getBattleScene()) scene->resumeAll();
+    }
     refreshPropNum();
 }
 
@@ -76,8 +81,8 @@ void UiLayer::closePauseLayer() {
 }
 
 void UiLayer::CBgoon(engine::Ref*) {
-    resumegame();
     closePauseLayer();
+    resumegame();
 }
 
 void UiLayer::CBrestart(engine::Ref*) { SceneManager::GetInstance()->goToScene(kSceneReadybattle); }

@@ -1,6 +1,7 @@
 // The shockwave laser: fired from the stock by a swipe up or the HUD button, or picked up as a
 // drop; it kills every enemy in the hero's lane for 3 s with the guns silent. With no stock the
-// button pauses the battle under the offer to buy one, and closing the offer goes on.
+// button pauses the battle under the offer to buy one, and closing the offer goes on, unless
+// the pause menu holds the battle.
 #include "AlertCommand.h"
 #include "AlertLayer.h"
 #include "AudioRecorder.h"
@@ -285,6 +286,30 @@ TEST_F(Shockwave, AnOfferDroppedForAnotherBoxLeavesTheBattleRunning) {
     const int distance = data().runDistance;
     step(kSecond);
     EXPECT_GT(data().runDistance, distance);
+}
+
+// The offer taken from under the pause menu: closing it leads back to the menu, still paused,
+// and the menu's go-home still goes home (a battle running under the menu gave its taps to the
+// steering layer).
+TEST_F(Shockwave, AnOfferOverThePauseMenuLeavesTheMenuInCharge) {
+    start(0);
+    const float w = static_cast<float>(SCREEN_WIDTH / 2), h = static_cast<float>(SCREEN_HIGH / 2);
+    tap(w + 195, 41.65f);  // the pause button
+    ASSERT_NE(hud()->pauseLayer(), nullptr);
+    step(kSecond / 2);  // the menu has taken its own touch priority
+    tapShockwaveButton();
+    ASSERT_NE(openAlert(), nullptr);
+    step(kSecond / 2);  // the box has come up
+    tap(w, h - 129.115f);  // the offer's close button
+    ASSERT_EQ(SceneManager::getCurrentSceneId(), kSceneBattle) << "the tap went to the box alone";
+    EXPECT_EQ(openAlert(), nullptr);
+    EXPECT_TRUE(hud()->isPaused());
+    const int distance = data().runDistance;
+    step(kSecond);
+    EXPECT_EQ(data().runDistance, distance) << "the battle stays stopped under the menu";
+    tap(w, h - 124.95f);  // "pause_gohome"
+    step(2);
+    EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneCheck);
 }
 
 // After the battle an item offer that closes finds no HUD to resume.

@@ -63,7 +63,7 @@ void HomeTrip::begin(long frame) {
 }
 
 std::string HomeTrip::step(long frame, HostControl& host, const ScreenGlance& glance) {
-    if (glance.busy || glance.countingDown) {
+    if (glance.busy || glance.countingDown || glance.hudWaking) {
         busyFrames_ = std::min(busyFrames_ + 1, kBusyFrames);
         return "";
     }

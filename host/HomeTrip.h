@@ -3,12 +3,13 @@
 // (its close or cancel button, else its OK), claims a run's awards and leaves it through the
 // pause menu and the result screen, closes a screen's own dialog that holds the top bar off (its
 // close button), and takes the top bar's home button or the back key, one step every quarter
-// second. The hall must come within 3 s. Not counted: the time waited on a busy overlay or a
-// run's countdown (up to 8 s), and the time each box that closed on the way was up (up to a
-// second a box), for as many boxes as a run's end can offer (each honor award of the battle's
-// lists and its confirmation) and a few more. So a run's whole honor chain may be walked, while
-// a wait that never ends, a box that never closes, boxes that never stop coming and a screen
-// whose menus stay off with nothing on it to close are caught.
+// second. The hall must come within 3 s. Not counted: the time waited on a busy overlay, a
+// run's countdown or its HUD buttons coming on (up to 8 s in all), and the time each box that
+// closed on the way was up (up to a second a box), for as many boxes as a run's end can offer
+// (each honor award of the battle's lists and its confirmation) and a few more. So a run's
+// whole honor chain may be walked, while a wait that never ends, a box that never closes, boxes
+// that never stop coming and a screen whose menus stay off with nothing on it to close are
+// caught.
 #include <string>
 
 namespace engine {

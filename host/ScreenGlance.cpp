@@ -8,8 +8,10 @@
 #include "BattleScene.h"
 #include "DT.h"
 #include "LoadingCommand.h"
+#include "MyLayer.h"
 #include "SceneManager.h"
 #include "UiLayer.h"
+#include "battle_data.h"
 #include "engine/base/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/support/NodeQuery.h"
@@ -37,7 +39,12 @@ ScreenGlance ScreenGlance::now() {
         if (const engine::Node* running = SceneManager::getCurrentScene())
             glance.countingDown = countdownShown(running);
         BattleScene* battle = SceneManager::getBattleScene();
-        if (battle && battle->uiLayer()) glance.awardBox = battle->uiLayer()->honnorBox();
+        if (battle && battle->uiLayer()) {
+            const UiLayer* hud = battle->uiLayer();
+            glance.awardBox = hud->honnorBox();
+            glance.hudWaking = !hud->isUiTouchOn() && !hud->fuhuoBox() && !hud->honnorBox() && !hud->pauseLayer() &&
+                               !battle_data::getInstance()->runBooked && !battle->myLayer()->isFirstOpen();
+        }
     }
     if (auto* scene = dynamic_cast<BaseScene*>(SceneManager::getCurrentScene()))
         if (engine::Node* alerts = scene->getAlertLayer()) {

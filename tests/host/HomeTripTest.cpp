@@ -1,6 +1,7 @@
 // The way home over a scripted screen, frame by frame: a run's honor chain may take its
-// time, box after box, while a box that never closes, boxes that never stop coming and a
-// screen with nothing to close are still caught; a box still coming up is waited for.
+// time, box after box, and a run's HUD buttons their time to come on, while a box that never
+// closes, boxes that never stop coming, buttons that never come on and a screen with nothing
+// to close are still caught; a box still coming up is waited for.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,7 +18,21 @@ namespace {
 
 constexpr int kBattle = 3, kHall = 5, kHeroes = 9, kResult = 10;
 
-enum class Shown { Nothing, Alert, Award };
+// What the screen shows: nothing to act on but the way-home buttons, an alert box, an award
+// box, or a run whose HUD buttons are still coming on (nothing takes the pause button).
+enum class Shown { Nothing, Alert, Award, HudWaking };
+
+// Says yes to every tap and keeps what was tapped.
+class TapRecorder : public host::HostControl {
+public:
+    void touch(engine::TouchDispatcher::Phase, const engine::Vec2&) override {}
+    bool tapNode(const engine::NodeQuery&, int, std::string&) override { return ++taps, true; }
+    void back() override { ++backs; }
+    void background() override {}
+    void foreground() override {}
+    void glReset() override {}
+    int taps = 0, backs = 0;
+};
 
 struct Stretch {
     int scene;
@@ -55,6 +70,7 @@ TEST_P(HomeTripCheck, AllowsTheBoxesThatCloseAndCatchesWhatNeverEnds) {
     host::ViolationLog log;
     host::GrowthWatch growth(log);
     host::HomeTrip trip(log, growth);
+    TapRecorder host;
     long frame = 0;
     trip.begin(frame);
     for (const Stretch& stretch : GetParam().screen) {
@@ -65,6 +81,8 @@ TEST_P(HomeTripCheck, AllowsTheBoxesThatCloseAndCatchesWhatNeverEnds) {
             glance.topBox = stretch.shown == Shown::Alert ? box.get() : nullptr;
             glance.layered = glance.topBox != nullptr;
             glance.awardBox = stretch.shown == Shown::Award ? box.get() : nullptr;
+            glance.hudWaking = stretch.shown == Shown::HudWaking;
+            trip.step(frame, host, glance);
             trip.check(++frame, glance);
         }
     }
@@ -74,6 +92,8 @@ TEST_P(HomeTripCheck, AllowsTheBoxesThatCloseAndCatchesWhatNeverEnds) {
 
 const std::vector<Stretch> kPauseMenu = {{kBattle, Shown::Nothing, 30}};
 const std::vector<Stretch> kResultToHall = {{kResult, Shown::Nothing, 40}, {kHall, Shown::Nothing, 1}};
+// A downed hero until the next one flies: 2.5 s, the 1.15 s revive, 1 s more.
+const std::vector<Stretch> kNextHeroComing = {{kBattle, Shown::HudWaking, 260}};
 
 INSTANTIATE_TEST_SUITE_P(
     Trips, HomeTripCheck,
@@ -85,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Trip{"an award box that never closes",
                            kPauseMenu + honorChain(1, 40) + std::vector<Stretch>{{kBattle, Shown::Award, 600}}, true},
                       Trip{"boxes that never stop coming", kPauseMenu + honorChain(20, 40), true},
-                      Trip{"nothing on screen to close", {{kHeroes, Shown::Nothing, 600}}, true}),
+                      Trip{"nothing on screen to close", {{kHeroes, Shown::Nothing, 600}}, true},
+                      Trip{"a downed hero waiting for the next one", kNextHeroComing + kPauseMenu + kResultToHall,
+                           false},
+                      Trip{"HUD buttons that never come on", {{kBattle, Shown::HudWaking, 1200}}, true}),
     [](const ::testing::TestParamInfo<Trip>& param) {
         std::string name = param.param.name;
         for (char& c : name)
@@ -95,21 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
-namespace {
-
-// Says yes to every tap and keeps what was tapped.
-class TapRecorder : public host::HostControl {
-public:
-    void touch(engine::TouchDispatcher::Phase, const engine::Vec2&) override {}
-    bool tapNode(const engine::NodeQuery&, int, std::string&) override { return ++taps, true; }
-    void back() override { ++backs; }
-    void background() override {}
-    void foreground() override {}
-    void glReset() override {}
-    int taps = 0, backs = 0;
-};
-
-}  // namespace
 
 // A box still zooming in is left alone until it has come up: its buttons are not where they
 // will be, and a tap at them lands on the screen behind the box.

@@ -6,7 +6,6 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/GLView.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -99,7 +98,6 @@ void Director::drawScene() {
     view_->beginFrame();
     if (running_) running_->visit(Mat4());
     view_->swapBuffers();
-    Texture2D::uploadOneDecoded();
 }
 
 void Director::purge() {

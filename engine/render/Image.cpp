@@ -210,6 +210,12 @@ bool Image::saveToFile(const std::string& path) const {
     return std::fclose(file) == 0;
 }
 
+bool everyPixelOpaque(const unsigned char* rgba, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
+    return true;
+}
+
 bool saveFramebufferToPng(const std::string& path, int x, int y, int width, int height) {
     Image image;
     return image.initWithFramebuffer(x, y, width, height) && image.saveToFile(path);

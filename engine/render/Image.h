@@ -42,6 +42,9 @@ private:
     int width_ = 0, height_ = 0;
 };
 
+// Whether every one of `count` RGBA pixels has full alpha.
+bool everyPixelOpaque(const unsigned char* rgba, std::size_t count);
+
 // Writes a rectangle of the current framebuffer to a PNG file.
 bool saveFramebufferToPng(const std::string& path, int x, int y, int width, int height);
 

@@ -77,8 +77,10 @@ bool ImageDecodeJob::take() {
     }
     const bool decoded = image_.initWithImageData(reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size());
     std::string().swap(bytes_);
+    const bool opaque = decoded && everyPixelOpaque(image_.getData(), image_.getDataLen() / 4);
     std::lock_guard<std::mutex> lock(mutex_);
     decoded_ = decoded;
+    opaque_ = opaque;
     state_ = State::Finished;
     ended_.notify_all();
     return true;
@@ -89,11 +91,6 @@ const Image* ImageDecodeJob::wait() {
     std::unique_lock<std::mutex> lock(mutex_);
     ended_.wait(lock, [this] { return state_ == State::Finished; });
     return decoded_ ? &image_ : nullptr;
-}
-
-bool ImageDecodeJob::finished() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return state_ == State::Finished;
 }
 
 }  // namespace engine

@@ -17,8 +17,8 @@ public:
     static std::shared_ptr<ImageDecodeJob> start(std::string bytes);
     // Blocks until the decode ended; the pixels, or null when the picture was damaged.
     const Image* wait();
-    // Whether wait() would return at once.
-    bool finished();
+    // Whether every decoded pixel has full alpha (false for a damaged picture); after wait().
+    bool opaque() const { return opaque_; }
     // Decodes unless another thread has taken the job; false when it had.
     bool take();
 
@@ -31,6 +31,7 @@ private:
     std::condition_variable ended_;
     State state_ = State::Queued;
     bool decoded_ = false;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/render/GLProgram.h"
 #include "engine/render/MatrixStack.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::quadbatch {
@@ -86,6 +87,39 @@ bool outsideView(const V3F_C4B_T2F_Quad& q, const Mat4& p) {
     return left == 4 || right == 4 || below == 4 || above == 4;
 }
 
+// Whether a quad in world space covers the whole view: an upright rectangle in clip space
+// reaching past every edge, within the depth range.
+bool coversView(const V3F_C4B_T2F_Quad& q, const Mat4& p) {
+    float x[4], y[4];
+    int corner = 0;
+    for (const V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
+        const float vx = v->vertices.x, vy = v->vertices.y, vz = v->vertices.z;
+        const float w = p.m[3] * vx + p.m[7] * vy + p.m[11] * vz + p.m[15];
+        const float cz = p.m[2] * vx + p.m[6] * vy + p.m[10] * vz + p.m[14];
+        if (w <= 0 || cz < -w || cz > w) return false;
+        x[corner] = (p.m[0] * vx + p.m[4] * vy + p.m[8] * vz + p.m[12]) / w;
+        y[corner] = (p.m[1] * vx + p.m[5] * vy + p.m[9] * vz + p.m[13]) / w;
+        ++corner;
+    }
+    // tl, bl, tr, br: the left and right sides upright, the top and bottom level.
+    const bool upright = x[0] == x[1] && x[2] == x[3] && y[0] == y[2] && y[1] == y[3];
+    return upright && std::min(x[0], x[2]) <= -1 && std::max(x[0], x[2]) >= 1 && std::min(y[0], y[1]) <= -1 &&
+           std::max(y[0], y[1]) >= 1;
+}
+
+// Whether the quads of a draw come out with full alpha everywhere and so, under a blend that
+// keeps nothing of the destination at full alpha, leave no trace of what lies below them.
+bool drawsOpaque(Texture2D* texture, GLProgram* program, const BlendFunc& blend) {
+    const bool replacing = (blend.src == GL_ONE && blend.dst == GL_ZERO) ||
+                           ((blend.src == GL_SRC_ALPHA || blend.src == GL_ONE) && blend.dst == GL_ONE_MINUS_SRC_ALPHA);
+    return replacing && texture && texture->isOpaque() &&
+           program == ShaderCache::getInstance()->getProgram(kShaderPositionTextureColor);
+}
+
+bool opaqueColours(const V3F_C4B_T2F_Quad& q) {
+    return q.tl.colors.a == 255 && q.bl.colors.a == 255 && q.tr.colors.a == 255 && q.br.colors.a == 255;
+}
+
 }  // namespace
 
 void add(Texture2D* texture, GLProgram* program, const BlendFunc& blend, const V3F_C4B_T2F_Quad* quads,
@@ -97,6 +131,7 @@ void add(Texture2D* texture, GLProgram* program, const BlendFunc& blend, const V
     // flushes the batch, and a picture never seen need not be uploaded at all.
     GLuint name = 0;
     bool named = !texture;
+    bool opaque = false;
     for (std::size_t i = 0; i < count; ++i) {
         const V3F_C4B_T2F_Quad& q = quads[i];
         const V3F_C4B_T2F_Quad world{transformed(q.tl, transform), transformed(q.bl, transform),
@@ -106,7 +141,11 @@ void add(Texture2D* texture, GLProgram* program, const BlendFunc& blend, const V
             name = texture->getName();
             named = true;
             if (!name) return;  // a damaged picture draws nothing
+            opaque = drawsOpaque(texture, program, blend);
         }
+        // Quads still pending would be painted over in full: they need not be drawn at all.
+        if (opaque && !batch.quads.empty() && opaqueColours(world) && coversView(world, projection))
+            batch.quads.clear();
         const bool sameState = batch.texture == name && batch.program == program && batch.blend == blend;
         if (!batch.quads.empty() && (!sameState || batch.quads.size() == kMaxQuads)) flush();
         batch.texture = name;

@@ -64,6 +64,7 @@ bool Texture2D::initWithData(const unsigned char* rgba, int width, int height) {
     if (!rgba || width <= 0 || height <= 0) return false;
     pixels_.assign(rgba, rgba + std::size_t(width) * height * 4);
     source_ = Source::Pixels;
+    opaque_ = everyPixelOpaque(rgba, std::size_t(width) * height);
     return upload(pixels_.data(), width, height);
 }
 
@@ -72,6 +73,7 @@ bool Texture2D::updatePixels(int x, int y, int width, int height, const unsigned
         y + height > height_)
         return false;
     const std::size_t rowBytes = std::size_t(width) * 4;
+    opaque_ = opaque_ && everyPixelOpaque(rgba, std::size_t(width) * height);
     for (int row = 0; row < height; ++row)
         std::copy_n(rgba + row * rowBytes, rowBytes, pixels_.data() + (std::size_t(y + row) * width_ + x) * 4);
     if (name_) {
@@ -96,6 +98,7 @@ bool Texture2D::initWithFile(const std::string& path) {
     source_ = Source::File;
     path_ = path;
     pixels_.clear();
+    opaque_ = false;
     width_ = width;
     height_ = height;
     pending_ = ImageDecodeJob::start(std::move(bytes));
@@ -107,6 +110,8 @@ void Texture2D::uploadDecoded() {
     const Image* image = job->wait();
     if (!image || !upload(image->getData(), image->getWidth(), image->getHeight()))
         logWarning("engine", "picture \"%s\" is damaged: drawn as nothing", path_.c_str());
+    else
+        opaque_ = job->opaque();
 }
 
 bool Texture2D::initWithString(const std::string& text, const FontDefinition& font) {
@@ -116,6 +121,7 @@ bool Texture2D::initWithString(const std::string& text, const FontDefinition& fo
     text_ = text;
     font_ = font;
     pixels_.clear();
+    opaque_ = false;
     const std::vector<unsigned char> rgba = whiteWithAlpha(bitmap);
     return upload(rgba.data(), bitmap.width, bitmap.height);
 }
@@ -124,6 +130,7 @@ bool Texture2D::initEmpty(int width, int height) {
     if (width <= 0 || height <= 0) return false;
     source_ = Source::Empty;
     pixels_.clear();
+    opaque_ = false;
     const std::vector<unsigned char> clear(std::size_t(width) * height * 4, 0);
     return upload(clear.data(), width, height);
 }
@@ -132,6 +139,7 @@ bool Texture2D::keepDrawnPixels(std::vector<unsigned char> rgba) {
     if (width_ <= 0 || height_ <= 0 || rgba.size() != std::size_t(width_) * height_ * 4) return false;
     pixels_ = std::move(rgba);
     source_ = Source::Pixels;
+    opaque_ = false;  // its alpha is not looked at
     return true;
 }
 
@@ -162,15 +170,6 @@ bool Texture2D::reload() {
         }
         case Source::Empty: return initEmpty(width_, height_);
         case Source::None: return false;
-    }
-    return false;
-}
-
-bool Texture2D::uploadOneDecoded() {
-    for (Texture2D* texture : liveTextures()) {
-        if (!texture->pending_ || !texture->pending_->finished()) continue;
-        texture->uploadDecoded();
-        return true;
     }
     return false;
 }

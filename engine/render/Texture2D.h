@@ -50,6 +50,9 @@ public:
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     const std::string& getPath() const { return path_; }
+    // Every pixel has full alpha: known for pictures and pixels once in GL, never assumed for
+    // text or render targets.
+    bool isOpaque() const { return opaque_; }
 
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
@@ -59,12 +62,10 @@ public:
     // The context died: drop the name without deleting it.
     void forgetGLObject() { name_ = 0; }
 
-    // True while the pixels of its file are decoded beside or wait for their upload.
+    // True while the pixels of its file are decoded beside or wait for their upload, which
+    // comes only when something draws the texture: a sheet loaded ahead and not yet shown
+    // costs no GL memory and no frame its upload.
     bool waitsForUpload() const { return pending_ != nullptr; }
-    // Uploads one file texture whose pixels are decoded and waiting, if any; true when it did.
-    // Called once a drawn frame, it brings pictures decoded beside into GL a frame at a time
-    // rather than all in the frame that first draws them.
-    static bool uploadOneDecoded();
 
     static void reloadAll();
     static void forgetAllGLObjects();
@@ -80,6 +81,7 @@ private:
     GLuint name_ = 0;
     int width_ = 0, height_ = 0;
     bool antiAlias_ = true;
+    bool opaque_ = false;
     Source source_ = Source::None;
     std::string path_;
     std::string text_;

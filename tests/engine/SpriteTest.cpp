@@ -353,3 +353,54 @@ INSTANTIATE_TEST_SUITE_P(
         Reshow{"reimaged", [](Sprite* s, SpriteFrame*, Texture2D* texture) { s->initWithTexture(texture); }},
         Reshow{"renamed", [](Sprite*, SpriteFrame* f, Texture2D*) { f->setName("renamed.png"); }}),
     [](const ::testing::TestParamInfo<Reshow>& c) { return std::string(c.param.name); });
+
+namespace {
+
+// A picture over the whole 32 × 32 view, drawn after a small blue sprite. Where it leaves nothing
+// below it showing, the blue sprite is not drawn at all; the frame shows the same either way.
+struct CoverCase {
+    const char* what;
+    Vec2 at;           // the cover's centre; (16, 16) fills the view
+    bool holed;        // its top-left pixel transparent
+    std::uint8_t opacity;
+    BlendFunc blend;
+    unsigned drawCalls;
+    bool blueShows;    // at the blue sprite
+    bool cornerBlack;  // at the top-left pixel: the clear colour, or the cover's red
+};
+
+const CoverCase kCoverCases[] = {
+    {"an opaque picture", {16, 16}, false, 255, kBlendAlpha, 1, false, false},
+    {"premultiplied blending", {16, 16}, false, 255, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, 1, false, false},
+    {"no blending", {16, 16}, false, 255, {GL_ONE, GL_ZERO}, 1, false, false},
+    {"a faded picture", {16, 16}, false, 254, kBlendAlpha, 2, true, false},
+    {"a picture with a transparent pixel", {16, 16}, true, 255, kBlendAlpha, 2, false, true},
+    {"additive blending", {16, 16}, false, 255, kBlendAdditive, 2, true, false},
+    {"a picture a column short of the view", {17, 16}, false, 255, kBlendAlpha, 2, false, true},
+};
+
+void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.what; }
+
+class CoverTest : public SpriteTest, public ::testing::WithParamInterface<CoverCase> {};
+
+}  // namespace
+
+TEST_P(CoverTest, WhatAnOpaquePictureOverTheViewHidesIsNotDrawn) {
+    const CoverCase& c = GetParam();
+    testsupport::writePng(dir.file("cover.png"), 32, 32,
+                          [&](int x, int y) { return c.holed && x == 0 && y == 0 ? Color4B(0, 0, 0, 0) : kRed; });
+    add("blue.png", Vec2(6, 6));
+    Sprite* cover = add("cover.png", c.at);
+    cover->setOpacity(c.opacity);
+    cover->setBlendFunc(c.blend);
+    draw();  // the first draw uploads the pictures
+    GLTestContext::clear(kBlack);
+    gl::endFrameDrawCalls();
+    draw();
+    EXPECT_EQ(gl::drawCallsThisFrame(), c.drawCalls) << c.what;
+    EXPECT_GT(pixel(6, 6).r, 200) << c.what;
+    EXPECT_EQ(pixel(6, 6).b > 0, c.blueShows) << c.what;
+    EXPECT_EQ(pixel(0, 31) == kBlack, c.cornerBlack) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, CoverTest, ::testing::ValuesIn(kCoverCases));

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GLTestContext.h"
@@ -129,24 +128,25 @@ TEST_F(TextureTest, PictureDamagedInsideIsReportedOnceWhenFirstDrawnAndDrawsNoth
     EXPECT_NE(warnings[0].find("damaged.png"), std::string::npos) << warnings[0];
 }
 
-// Pictures decoded beside reach GL one a frame, before anything draws them.
-TEST_F(TextureTest, DecodedPicturesAreUploadedOneAtATime) {
+// A picture loaded ahead (a sheet the first screen does not show) reaches GL only when something
+// draws it: frames drawing other pictures leave it waiting, and its first draw shows it whole.
+TEST_F(TextureTest, PictureLoadedAheadIsUploadedOnlyWhenFirstDrawn) {
     const std::string other = dir.file("other.png");
     testsupport::writePng(other, 2, 2, [](int, int) { return kBlue; });
     TextureCache* cache = TextureCache::getInstance();
-    Texture2D* first = cache->addImage(path);
-    Texture2D* second = cache->addImage(other);
-    ASSERT_TRUE(first && second);
-    EXPECT_TRUE(first->waitsForUpload() && second->waitsForUpload());
-
-    for (int uploaded = 1; uploaded <= 2; ++uploaded) {
-        while (!Texture2D::uploadOneDecoded()) std::this_thread::yield();  // until a decode ends
-        EXPECT_EQ(!first->waitsForUpload() + !second->waitsForUpload(), uploaded);
-    }
-    EXPECT_FALSE(Texture2D::uploadOneDecoded());
-    first->setAliasTexParameters();
-    testsupport::drawTexture(first, Rect(0, 0, 16, 16));
+    Texture2D* shown = cache->addImage(path);
+    Texture2D* ahead = cache->addImage(other);
+    ASSERT_TRUE(shown && ahead);
+    EXPECT_TRUE(shown->waitsForUpload() && ahead->waitsForUpload());
+    shown->setAliasTexParameters();
+    for (int frame = 0; frame < 3; ++frame) testsupport::drawTexture(shown, Rect(0, 0, 16, 16));
+    EXPECT_FALSE(shown->waitsForUpload());
+    EXPECT_TRUE(ahead->waitsForUpload());
     EXPECT_EQ(GLTestContext::readPixel(2, 2), kRed);
+
+    testsupport::drawTexture(ahead, Rect(0, 0, 16, 16));
+    EXPECT_FALSE(ahead->waitsForUpload());
+    EXPECT_EQ(GLTestContext::readPixel(2, 2), kBlue);
 }
 
 TEST_F(TextureTest, TextureDrawsTheImageUpright) {
@@ -230,6 +230,7 @@ TEST_F(TextureTest, ReCreatedContextReloadsTexturesInPlace) {
 
     ASSERT_TRUE(GLTestContext::recreate());
     EXPECT_EQ(TextureCache::getInstance()->textureForKey(path), cached);
+    EXPECT_TRUE(cached->waitsForUpload()) << "a picture comes back into GL when it is next drawn";
     cached->setAliasTexParameters();
     testsupport::drawTexture(cached, Rect(0, 0, 8, 16));
     testsupport::drawTexture(fromPixels.get(), Rect(8, 0, 8, 16));

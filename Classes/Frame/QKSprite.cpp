@@ -96,11 +96,16 @@ void QKSprite::runAnimationAction(QKAnimation* animation, bool flipX, bool flipY
     using namespace engine;
     if (!animation) return;
     const int frames = animation->frameCount();
+    const bool split = isSet(midSelector, midTarget) && splitIndex >= 0 && splitIndex < frames - 1;
+    if (!split && !isSet(endSelector, endTarget)) {
+        runAnimationPlain(animation, flipX, flipY, forever);
+        return;
+    }
     std::vector<FiniteTimeAction*> steps;
     steps.reserve(6);  // the flips, the animation in up to two parts with a call between, the end call
     steps.push_back(FlipX::create(flipX));
     steps.push_back(FlipY::create(flipY));
-    if (isSet(midSelector, midTarget) && splitIndex >= 0 && splitIndex < frames - 1) {
+    if (split) {
         Animation* second = animation->getAnimation(splitIndex + 1, frames - (splitIndex + 1));
         // Appended after the part is made, so it shows when the part ends without lengthening it.
         if (appendFirstFrame) second->getFrames().push_back(RefPtr<AnimationFrame>(animation->getFrame(0)));
@@ -114,6 +119,24 @@ void QKSprite::runAnimationAction(QKAnimation* animation, bool flipX, bool flipY
     m_current = animation;
     Sequence* sequence = Sequence::create(steps);
     runAction(forever ? static_cast<Action*>(RepeatForever::create(sequence)) : sequence);
+}
+
+void QKSprite::runAnimationPlain(QKAnimation* animation, bool flipX, bool flipY, bool forever) {
+    using namespace engine;
+    const float length = Animate::lengthOf(animation->getAnimation());
+    PlainRun& last = m_lastPlain;
+    // Held by nobody else, the last one is stopped and idle: started again it runs as new.
+    const bool reusable = last.action && last.action->referenceCount() == 1 && last.animation == animation &&
+                          last.flipX == flipX && last.flipY == flipY && last.forever == forever &&
+                          last.length == length;
+    if (!reusable) {
+        Sequence* sequence =
+            Sequence::create({FlipX::create(flipX), FlipY::create(flipY), Animate::create(animation->getAnimation())});
+        last = {animation, flipX,  flipY,
+                forever,   length, forever ? static_cast<Action*>(RepeatForever::create(sequence)) : sequence};
+    }
+    m_current = animation;
+    runAction(last.action.get());
 }
 
 void QKSprite::runAnimationByID(int id) {

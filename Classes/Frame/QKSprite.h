@@ -2,11 +2,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "QKAnimation.h"
+#include "engine/actions/Action.h"
 #include "engine/base/Array.h"
 #include "engine/base/Selectors.h"
 #include "engine/sprite/Sprite.h"
-
-class QKAnimation;
 
 // The sprite of every animated thing: a list of named frame animations built from frames
 // "<prefix>_%04d.png" of the sprite-frame cache, played with flips, looping, a callback at a
@@ -45,6 +45,9 @@ protected:
     ~QKSprite() override;
 
 private:
+    // A run without callbacks: the flips and the whole animation, once or for ever. Idle loops
+    // are restarted at every hit, so the last such run is kept and started again when it fits.
+    void runAnimationPlain(QKAnimation* animation, bool flipX, bool flipY, bool forever);
     void buildAnimation(int id, std::string name, const std::string& prefix, const int* numbers, int count, int start,
                         float delay);
 
@@ -53,4 +56,11 @@ private:
     // The same animations by name: enemies look theirs up at every hit.
     std::unordered_map<std::string, QKAnimation*> m_byName;
     QKAnimation* m_current = nullptr;
+    struct PlainRun {
+        engine::RefPtr<QKAnimation> animation;
+        bool flipX = false, flipY = false, forever = false;
+        float length = 0;  // of the animation when the run was made
+        engine::RefPtr<engine::Action> action;
+    };
+    PlainRun m_lastPlain;
 };

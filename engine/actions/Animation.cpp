@@ -44,7 +44,7 @@ void Animation::addSpriteFrame(Ref* spriteFrame) {
 bool Animate::init(Animation* animation) {
     if (!animation) return false;
     animation_ = animation;
-    return initWithDuration(animation->getDuration() * static_cast<float>(animation->getLoops()));
+    return initWithDuration(lengthOf(animation));
 }
 
 void Animate::startWithTarget(Node* target) {

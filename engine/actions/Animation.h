@@ -63,6 +63,10 @@ private:
 class Animate : public ActionInterval {
 public:
     static Animate* create(Animation* animation) { return createObject<Animate>(animation); }
+    // How long an Animate of the animation, as it is now, runs: all its loops.
+    static float lengthOf(const Animation* animation) {
+        return animation->getDuration() * static_cast<float>(animation->getLoops());
+    }
     bool init(Animation* animation);
     void startWithTarget(Node* target) override;
     void update(float t) override;

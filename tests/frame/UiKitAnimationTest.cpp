@@ -165,3 +165,41 @@ TEST_F(AnimationTest, UnknownNamesDoNothingAndForeverKeepsRunning) {
     EXPECT_EQ(calls->seen.size(), 3u);
     EXPECT_EQ(sprite->numberOfRunningActions(), 1u);
 }
+
+// A run without callbacks started again, as an idle loop is after every hit, plays as a new
+// one: from its first frame, with the flips asked now and the animation's length now.
+TEST_F(AnimationTest, ARunStartedAgainPlaysAsANewOne) {
+    testsupport::FrameRunner runner;
+    addFrames("a", 4);
+    sprite->createAnimation(1, "a", "a", 4, 0, 0.1f);
+    auto play = [&](bool flipX, bool forever) {
+        sprite->runAnimationByName("a", flipX, false, forever, false, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr);
+    };
+    play(true, true);
+    runner.run(12);  // 0.21 s
+    EXPECT_TRUE(shows(2));
+    sprite->stopAllActions();
+    play(true, true);
+    runner.run(1);
+    EXPECT_TRUE(shows(0));
+    EXPECT_TRUE(sprite->isFlipX());
+    sprite->stopAllActions();
+    play(false, false);
+    runner.run(30);  // 0.54 s: the run of 0.4 s is over
+    EXPECT_TRUE(shows(3));
+    EXPECT_FALSE(sprite->isFlipX());
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
+    play(false, false);  // the finished run once more
+    runner.run(1);
+    EXPECT_TRUE(shows(0));
+    runner.run(30);
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
+    sprite->getAnimationByName("a")->getAnimationRepeat(2);  // 0.8 s from now on
+    play(false, false);
+    runner.run(30);
+    EXPECT_EQ(sprite->numberOfRunningActions(), 1u);
+    runner.run(20);
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
+    EXPECT_TRUE(shows(3));
+}

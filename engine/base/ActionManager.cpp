@@ -56,19 +56,34 @@ void ActionManager::compact() {
         auto& list = entry->actions;
         list.erase(std::remove_if(list.begin(), list.end(), [](const Running& r) { return r.dead; }), list.end());
     }
-    targets_.erase(std::remove_if(targets_.begin(), targets_.end(),
-                                  [](const std::unique_ptr<ActionTarget>& entry) { return entry->dead; }),
-                   targets_.end());
+    // Emptied targets are kept, storage and all, for the next targets to get actions: nodes
+    // come and go by the hundred a minute (shots, enemies, pop-ups).
+    size_t kept = 0;
+    for (size_t t = 0; t < targets_.size(); ++t) {
+        if (!targets_[t]->dead) {
+            if (kept != t) targets_[kept] = std::move(targets_[t]);
+            ++kept;
+        } else if (spareTargets_.size() < kSpareTargets) {
+            spareTargets_.push_back(std::move(targets_[t]));
+        }
+    }
+    targets_.resize(kept);
 }
 
 void ActionManager::addAction(Action* action, Node* target) {
     if (!action || !target) return;
     ActionTarget* entry = find(target);
     if (!entry) {
-        targets_.push_back(std::make_unique<ActionTarget>());
+        if (spareTargets_.empty()) {
+            targets_.push_back(std::make_unique<ActionTarget>());
+        } else {
+            targets_.push_back(std::move(spareTargets_.back()));
+            spareTargets_.pop_back();
+        }
         entry = targets_.back().get();
         entry->target = target;
         entry->paused = pausedTargets_.count(target) > 0;
+        entry->dead = false;
         index_[target] = entry;
     }
     entry->actions.push_back(Running{RefPtr<Action>(action), ticks_ + 1});

@@ -57,7 +57,10 @@ private:
     void dropDeadActions(ActionTarget* entry);
     void compact();
 
+    static constexpr size_t kSpareTargets = 64;
+
     std::vector<std::unique_ptr<ActionTarget>> targets_;
+    std::vector<std::unique_ptr<ActionTarget>> spareTargets_;  // emptied, kept for reuse
     std::unordered_map<Node*, ActionTarget*> index_;
     std::unordered_set<Node*> pausedTargets_;
     uint64_t ticks_ = 0;

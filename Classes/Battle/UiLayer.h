@@ -91,7 +91,7 @@ public:
     void pause(engine::Ref* sender);
     void pausegame();
     // The battle goes on and the item counts refresh; with the pause menu open only the counts
-    // refresh, since only the menu's go-on resumes a battle under it.
+    // refresh, since only the menu's go-on resumes a battle under it, and so on a booked run.
     void resumegame();
     void createPauseLayer();
     void closePauseLayer();

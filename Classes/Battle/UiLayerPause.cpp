@@ -28,8 +28,10 @@ void UiLayer::pausegame() {
 void UiLayer::resumegame() {
     // An open pause menu holds the battle until its own go-on: a box closed over it (the
     // shockwave offer) would set the battle running under the menu, and the steering layer
-    // would then take every tap meant for the menu's buttons.
-    if (!m_pauseLayer) {
+    // would then take every tap meant for the menu's buttons. A booked run never goes on: the
+    // offer of a shockwave tap whose bounce ends after the go-home would set it running under
+    // the award boxes, whose confirmation's OK the steering layer would then take.
+    if (!m_pauseLayer && !battle_data::getInstance()->runBooked) {
         paused = 0;
         if (BattleScene* scene = SceneManager::getBattleScene()) scene->resumeAll();
     }

@@ -1,7 +1,7 @@
 // The shockwave laser: fired from the stock by a swipe up or the HUD button, or picked up as a
 // drop; it kills every enemy in the hero's lane for 3 s with the guns silent. With no stock the
 // button pauses the battle under the offer to buy one, and closing the offer goes on, unless
-// the pause menu holds the battle.
+// the pause menu holds the battle or the run is booked.
 #include "AlertCommand.h"
 #include "AlertLayer.h"
 #include "AudioRecorder.h"
@@ -310,6 +310,26 @@ TEST_F(Shockwave, AnOfferOverThePauseMenuLeavesTheMenuInCharge) {
     tap(w, h - 124.95f);  // "pause_gohome"
     step(2);
     EXPECT_EQ(SceneManager::getCurrentSceneId(), kSceneCheck);
+}
+
+// The button's bounce can end after the pause menu's go-home has booked the run: the offer it
+// opens over the award box, once closed, leaves the battle stopped (running, its steering layer
+// would take the taps meant for the claim confirmation's OK).
+TEST_F(Shockwave, AnOfferClosedOnABookedRunLeavesTheBattleStopped) {
+    config.honorLists[2] = {{"10", "一程", "g|500"}};  // an award box holds the booked run
+    start(0);
+    hud()->pause(nullptr);
+    hud()->goHome(nullptr);
+    ASSERT_NE(hud()->honnorBox(), nullptr);
+    hud()->useProp(nullptr);
+    AlertLayer* offer = openAlert();
+    ASSERT_NE(offer, nullptr);
+    offer->MsgBox_Cancel1(nullptr);
+    EXPECT_TRUE(hud()->isPaused());
+    EXPECT_FALSE(touch()->isTouchEnabled());
+    const int distance = data().runDistance;
+    step(kSecond);
+    EXPECT_EQ(data().runDistance, distance);
 }
 
 // After the battle an item offer that closes finds no HUD to resume.

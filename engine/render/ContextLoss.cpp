@@ -19,7 +19,7 @@ void forgetRenderObjects() {
 void reloadRenderObjects() {
     gl::invalidateStateCache();
     matrix::reset();
-    ShaderCache::getInstance()->reloadPrograms();
+    ShaderCache::reloadPrograms();
     Texture2D::reloadAll();
 }
 

@@ -95,8 +95,9 @@ void ShaderCache::loadDefaultPrograms() {
 }
 
 void ShaderCache::reloadPrograms() {
-    loadDefaultPrograms();
-    for (auto& [key, program] : programs_)
+    if (!instance) return;
+    instance->loadDefaultPrograms();
+    for (auto& [key, program] : instance->programs_)
         if (!program->isLinked()) program->rebuild();
 }
 

@@ -24,8 +24,9 @@ public:
 
     void loadDefaultPrograms();
     // Rebuilds every cached program in place, the game's own included, from the sources of its
-    // last build (after the context was re-created).
-    void reloadPrograms();
+    // last build (after the context was re-created). Does nothing before the cache exists: the
+    // cache builds its programs when it is made.
+    static void reloadPrograms();
     // The context is gone: every cached program forgets its GL names without deleting them.
     // Does nothing before the cache exists (it is not made for this).
     static void forgetGLObjects();

@@ -99,7 +99,7 @@ TEST_F(RenderTest, DefaultProgramsAreCachedAndRebuiltInPlace) {
     ASSERT_NE(textured, nullptr);
     ASSERT_NE(cache->getProgram(kShaderPositionColor), nullptr);
     EXPECT_EQ(cache->getProgram("no such program"), nullptr);
-    cache->reloadPrograms();
+    ShaderCache::reloadPrograms();
     EXPECT_EQ(cache->getProgram(kShaderPositionTextureColor), textured);
     EXPECT_TRUE(textured->isLinked());
 }

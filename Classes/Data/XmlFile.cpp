@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -55,11 +57,16 @@ bool writePlain(const std::string& path, const std::string& bytes) {
     return SaveFailures::report(path, saved, errno);
 }
 
-// The plain file alone without a copy path, else the plain file, its copy and the sidecar.
+// The plain file alone without a copy path, else the plain file, its copy and the sidecar; any
+// thread (the outcome is not reported).
+bool writeSetFiles(const std::string& plain, const std::string& copy, const std::string& bytes) {
+    return copy.empty() ? FileOperation::writeFileAtomic(plain, bytes.data(), bytes.size())
+                        : SaveFileSet(plain, copy).save(bytes);
+}
+
 bool writeSet(const std::string& plain, const std::string& copy, const std::string& bytes) {
     errno = 0;
-    const bool saved = copy.empty() ? FileOperation::writeFileAtomic(plain, bytes.data(), bytes.size())
-                                    : SaveFileSet(plain, copy).save(bytes);
+    const bool saved = writeSetFiles(plain, copy, bytes);
     return SaveFailures::report(plain, saved, errno);
 }
 
@@ -82,6 +89,40 @@ std::vector<HeldSave>& heldSaves() {
 
 bool writeHeld(const HeldSave& save) {
     return save.wholeSet ? writeSet(save.plain, save.copy, save.bytes) : writePlain(save.plain, save.bytes);
+}
+
+struct SaveOutcome {
+    bool saved = false;
+    int error = 0;
+};
+
+// Writes the files of a held save on the calling thread, keeping the errno it ended on.
+SaveOutcome writeHeldFiles(const HeldSave& save) {
+    errno = 0;
+    const bool saved = save.wholeSet ? writeSetFiles(save.plain, save.copy, save.bytes)
+                                     : FileOperation::writeFileAtomic(save.plain, save.bytes.data(), save.bytes.size());
+    return {saved, errno};
+}
+
+// Writes every held save, each of other files, side by side: their flushes to disk, most of
+// the time a launch spends saving, wait together rather than one after another. The outcomes
+// are reported here afterwards, in the order the saves were held.
+void writeAllHeld() {
+    std::vector<HeldSave> saves = std::move(heldSaves());
+    heldSaves().clear();
+    std::vector<SaveOutcome> outcomes(saves.size());
+    std::vector<std::thread> writers;
+    for (std::size_t i = 1; i < saves.size(); ++i) {
+        try {
+            writers.emplace_back([&saves, &outcomes, i] { outcomes[i] = writeHeldFiles(saves[i]); });
+        } catch (const std::system_error&) {  // no thread to be had: written here
+            outcomes[i] = writeHeldFiles(saves[i]);
+        }
+    }
+    if (!saves.empty()) outcomes[0] = writeHeldFiles(saves[0]);
+    for (std::thread& writer : writers) writer.join();
+    for (std::size_t i = 0; i < saves.size(); ++i)
+        SaveFailures::report(saves[i].plain, outcomes[i].saved, outcomes[i].error);
 }
 
 // Writes the held save of the plain file now, if there is one.
@@ -116,8 +157,7 @@ SaveHold::SaveHold() { ++holdDepth; }
 
 SaveHold::~SaveHold() {
     if (--holdDepth > 0) return;
-    std::vector<HeldSave>& saves = heldSaves();
-    while (!saves.empty()) writeHeldNow(saves.front().plain);
+    writeAllHeld();
 }
 
 XmlFile::XmlFile() = default;

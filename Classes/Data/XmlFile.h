@@ -5,7 +5,8 @@
 
 // While a SaveHold lives, the saves of XmlFiles are held: each file is written once, when the
 // outermost hold ends, with what its last save asked for, so a start-up that saves the same
-// files many times flushes each to disk once. The files end as writing every save would leave
+// files many times flushes each to disk once; the files are written side by side, their
+// flushes waiting together. The files end as writing every save would leave
 // them. Held saves answer true; their outcome goes to SaveFailures when written. Reading a file
 // through an XmlFile writes its held save first; read in other ways, a held file may be older
 // than its last save. GL thread only.

@@ -110,4 +110,40 @@ TEST(SaveHold, AHeldSaveThatFailsIsListedWhenWritten) {
     SaveFailures::reset();
 }
 
+// The hold's end writes several files at once: each ends as written alone, and a failed one is
+// listed without keeping the others from being written.
+TEST(SaveHold, TheHoldsEndWritesEveryFileAndListsEachFailure) {
+    SaveFailures::reset();
+    const std::vector<std::vector<Step>> documents = {
+        {Step::Encipher, Step::Create, Step::Set, Step::Flush},
+        {Step::Create, Step::Set, Step::FlushCom},
+        {Step::Encipher, Step::Create, Step::Set, Step::Set, Step::Flush},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> written, held;
+    for (const std::vector<Step>& steps : documents) {
+        written.push_back(std::make_unique<testsupport::TempDir>());
+        XmlFile doc;
+        runSteps(doc, *written.back(), steps);
+    }
+    testsupport::TempDir blocked;
+    fs::create_directory(blocked.file("doc.xml"));  // in the way of the file
+    std::vector<std::unique_ptr<XmlFile>> docs;
+    {
+        SaveHold hold;
+        for (const std::vector<Step>& steps : documents) {
+            held.push_back(std::make_unique<testsupport::TempDir>());
+            docs.push_back(std::make_unique<XmlFile>());
+            runSteps(*docs.back(), *held.back(), steps);
+        }
+        XmlFile failing;
+        failing.createXmlFile(blocked.file("doc.xml"));
+        EXPECT_TRUE(failing.flushCom());
+    }
+    for (std::size_t i = 0; i < documents.size(); ++i)
+        EXPECT_EQ(folderFiles(held[i]->path()), folderFiles(written[i]->path())) << "document " << i;
+    ASSERT_EQ(SaveFailures::list().size(), 1u);
+    EXPECT_EQ(SaveFailures::list()[0].file, "doc.xml");
+    SaveFailures::reset();
+}
+
 }  // namespace

@@ -41,13 +41,21 @@ void TouchLayer::refresh_boss() {
     }
 
     const float high = static_cast<float>(SCREEN_HIGH);
+    // Nothing in the pass moves the boss: its rectangle is taken once for every shot.
+    const BossObj* boxed = nullptr;
+    Edges bossBox;
     for (const auto& bullet : snapshot<BulletObj>(bulletList)) {
         if (bullet->getPositionY() > high) {
             disBulletObj(bullet.get());
             continue;
         }
         BossObj* boss = enemyLayer->getBoss();
-        if (!boss || !touches(bullet.get(), boss)) continue;
+        if (!boss) continue;
+        if (boss != boxed) {
+            boxed = boss;
+            bossBox = Edges(boss->boundingBox());
+        }
+        if (!bossBox.overlaps(Edges(bullet->boundingBox()))) continue;
         boss->hp -= bullet->atk;
         if (boss->hp <= 0)
             killBoss(boss, true);

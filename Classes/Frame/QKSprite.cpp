@@ -96,47 +96,63 @@ void QKSprite::runAnimationAction(QKAnimation* animation, bool flipX, bool flipY
     using namespace engine;
     if (!animation) return;
     const int frames = animation->frameCount();
-    const bool split = isSet(midSelector, midTarget) && splitIndex >= 0 && splitIndex < frames - 1;
-    if (!split && !isSet(endSelector, endTarget)) {
-        runAnimationPlain(animation, flipX, flipY, forever);
+    if (!isSet(midSelector, midTarget) || splitIndex < 0 || splitIndex >= frames - 1) {
+        runWholeAnimation(animation, flipX, flipY, forever, endSelector, endTarget, endData);
         return;
     }
     std::vector<FiniteTimeAction*> steps;
-    steps.reserve(6);  // the flips, the animation in up to two parts with a call between, the end call
+    steps.reserve(6);  // the flips, the animation in two parts with a call between, the end call
     steps.push_back(FlipX::create(flipX));
     steps.push_back(FlipY::create(flipY));
-    if (split) {
-        Animation* second = animation->getAnimation(splitIndex + 1, frames - (splitIndex + 1));
-        // Appended after the part is made, so it shows when the part ends without lengthening it.
-        if (appendFirstFrame) second->getFrames().push_back(RefPtr<AnimationFrame>(animation->getFrame(0)));
-        steps.push_back(Animate::create(animation->getAnimation(0, splitIndex + 1)));
-        steps.push_back(CallFuncND::create(midTarget, midSelector, midData));
-        steps.push_back(Animate::create(second));
-    } else {
-        steps.push_back(Animate::create(animation->getAnimation()));
-    }
+    Animation* second = animation->getAnimation(splitIndex + 1, frames - (splitIndex + 1));
+    // Appended after the part is made, so it shows when the part ends without lengthening it.
+    if (appendFirstFrame) second->getFrames().push_back(RefPtr<AnimationFrame>(animation->getFrame(0)));
+    steps.push_back(Animate::create(animation->getAnimation(0, splitIndex + 1)));
+    steps.push_back(CallFuncND::create(midTarget, midSelector, midData));
+    steps.push_back(Animate::create(second));
     if (isSet(endSelector, endTarget)) steps.push_back(CallFuncND::create(endTarget, endSelector, endData));
     m_current = animation;
     Sequence* sequence = Sequence::create(steps);
     runAction(forever ? static_cast<Action*>(RepeatForever::create(sequence)) : sequence);
 }
 
-void QKSprite::runAnimationPlain(QKAnimation* animation, bool flipX, bool flipY, bool forever) {
+bool QKSprite::WholeRun::sameAs(const WholeRun& other) const {
+    return animation == other.animation.get() && flipX == other.flipX && flipY == other.flipY &&
+           forever == other.forever && length == other.length && endSelector == other.endSelector &&
+           endTarget == other.endTarget && endData == other.endData;
+}
+
+void QKSprite::runWholeAnimation(QKAnimation* animation, bool flipX, bool flipY, bool forever,
+                                 engine::SEL_CallFuncND endSelector, engine::Ref* endTarget, void* endData) {
     using namespace engine;
-    const float length = Animate::lengthOf(animation->getAnimation());
-    PlainRun& last = m_lastPlain;
-    // Held by nobody else, the last one is stopped and idle: started again it runs as new.
-    const bool reusable = last.action && last.action->referenceCount() == 1 && last.animation == animation &&
-                          last.flipX == flipX && last.flipY == flipY && last.forever == forever &&
-                          last.length == length;
-    if (!reusable) {
-        Sequence* sequence =
-            Sequence::create({FlipX::create(flipX), FlipY::create(flipY), Animate::create(animation->getAnimation())});
-        last = {animation, flipX,  flipY,
-                forever,   length, forever ? static_cast<Action*>(RepeatForever::create(sequence)) : sequence};
+    const bool calls = isSet(endSelector, endTarget);
+    WholeRun asked{animation,
+                   flipX,
+                   flipY,
+                   forever,
+                   Animate::lengthOf(animation->getAnimation()),
+                   calls ? endSelector : nullptr,
+                   calls ? endTarget : nullptr,
+                   calls ? endData : nullptr,
+                   nullptr};
+    WholeRun& last = calls ? m_lastCalling : m_lastPlain;
+    // Held by nobody else, the last run is stopped or over: started again it runs as new.
+    if (!last.action || last.action->referenceCount() != 1 || !last.sameAs(asked)) {
+        std::vector<FiniteTimeAction*> steps{FlipX::create(flipX), FlipY::create(flipY),
+                                             Animate::create(animation->getAnimation())};
+        if (calls) steps.push_back(CallFuncND::create(endTarget, endSelector, endData));
+        Sequence* sequence = Sequence::create(steps);
+        asked.action = forever ? static_cast<Action*>(RepeatForever::create(sequence)) : sequence;
+        last = std::move(asked);
     }
     m_current = animation;
     runAction(last.action.get());
+}
+
+void QKSprite::cleanup() {
+    // The kept run's callback may hold a node that holds this sprite: it goes with the tree.
+    m_lastCalling = WholeRun();
+    Sprite::cleanup();
 }
 
 void QKSprite::runAnimationByID(int id) {

@@ -41,13 +41,17 @@ public:
     void runAnimationActionRepeat(QKAnimation* animation, int loops, engine::SEL_CallFuncND endSelector,
                                   engine::Ref* endTarget, void* endData);
 
+    void cleanup() override;
+
 protected:
     ~QKSprite() override;
 
 private:
-    // A run without callbacks: the flips and the whole animation, once or for ever. Idle loops
-    // are restarted at every hit, so the last such run is kept and started again when it fits.
-    void runAnimationPlain(QKAnimation* animation, bool flipX, bool flipY, bool forever);
+    // A run of the whole animation: the flips, the frames once or for ever, maybe a call at the
+    // end. Idle loops and hit flashes are started again at every hit, so the last run of each
+    // kind, with and without a call, is kept and started again when it asks the same.
+    void runWholeAnimation(QKAnimation* animation, bool flipX, bool flipY, bool forever,
+                           engine::SEL_CallFuncND endSelector, engine::Ref* endTarget, void* endData);
     void buildAnimation(int id, std::string name, const std::string& prefix, const int* numbers, int count, int start,
                         float delay);
 
@@ -56,11 +60,16 @@ private:
     // The same animations by name: enemies look theirs up at every hit.
     std::unordered_map<std::string, QKAnimation*> m_byName;
     QKAnimation* m_current = nullptr;
-    struct PlainRun {
+    struct WholeRun {
         engine::RefPtr<QKAnimation> animation;
         bool flipX = false, flipY = false, forever = false;
         float length = 0;  // of the animation when the run was made
+        engine::SEL_CallFuncND endSelector = nullptr;
+        engine::Ref* endTarget = nullptr;
+        void* endData = nullptr;
         engine::RefPtr<engine::Action> action;
+        bool sameAs(const WholeRun& other) const;
     };
-    PlainRun m_lastPlain;
+    WholeRun m_lastPlain;
+    WholeRun m_lastCalling;
 };

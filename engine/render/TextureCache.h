@@ -1,6 +1,6 @@
 #pragma once
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
@@ -34,9 +34,9 @@ public:
 private:
     TextureCache() = default;
     std::string keyFor(const std::string& path) const;
-    std::map<std::string, RefPtr<Texture2D>> textures_;
+    std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
     // Names as asked for, to their resolved keys; valid for one search generation.
-    std::map<std::string, std::string> resolved_;
+    std::unordered_map<std::string, std::string> resolved_;
     unsigned resolvedGeneration_ = 0;
     RefPtr<Texture2D> white_;
 };

@@ -203,3 +203,50 @@ TEST_F(AnimationTest, ARunStartedAgainPlaysAsANewOne) {
     EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
     EXPECT_TRUE(shows(3));
 }
+
+// A run with an end call started again calls again, each time the callee asked for then; the
+// run kept for that lets go of its callee with the tree, so a parent its sprite calls is freed.
+TEST_F(AnimationTest, ARunWithACallStartedAgainCallsAgainAndLetsGoOfItsCalleeWithTheTree) {
+    testsupport::FrameRunner runner;
+    addFrames("a", 2);
+    sprite->createAnimation(1, "a", "a", 2, 0, 0.1f);
+    RefPtr<Calls> other(new Calls());
+    other->release();
+    auto play = [&](QKSprite* target, Ref* callee, SEL_CallFuncND call) {
+        target->runAnimationByName("a", false, false, false, false, -1, nullptr, nullptr, nullptr, call, callee,
+                                   callee);
+    };
+    const auto end = static_cast<SEL_CallFuncND>(&Calls::end);
+    play(sprite.get(), calls.get(), end);
+    runner.run(15);  // 0.27 s: the run of 0.2 s is over
+    play(sprite.get(), calls.get(), end);
+    runner.run(15);
+    play(sprite.get(), other.get(), end);
+    runner.run(15);
+    EXPECT_EQ(calls->seen, (std::vector<std::string>{"end", "end"}));
+    EXPECT_EQ(other->seen, (std::vector<std::string>{"end"}));
+
+    struct Parent : Node {
+        explicit Parent(bool* flag) : freed(flag) {}
+        ~Parent() override { *freed = true; }
+        void ended(Node*, void*) { ++ends; }
+        bool* freed;
+        int ends = 0;
+    };
+    bool freed = false;
+    {
+        RefPtr<Node> root(Node::create());
+        auto* parent = new Parent(&freed);
+        root->addChild(parent);
+        parent->release();
+        auto* body = new QKSprite();
+        parent->addChild(body);
+        body->release();
+        body->createAnimation(1, "a", "a", 2, 0, 0.1f);
+        play(body, parent, static_cast<SEL_CallFuncND>(&Parent::ended));
+        runner.run(15);
+        EXPECT_EQ(parent->ends, 1);
+        parent->removeFromParentAndCleanup(true);
+    }
+    EXPECT_TRUE(freed);
+}

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/base/Array.h"
 #include "engine/base/Ref.h"
 
+#include <deque>
 #include <map>
 #include <unordered_set>
 
@@ -17,11 +17,11 @@ public:
     // to a parent); null when there is none.
     T* dequeueResuableObjectWithIdentifier(Key id) {
         auto found = m_free.find(id);
-        if (found == m_free.end() || found->second->count() == 0) return nullptr;
-        engine::Array* queue = found->second.get();
-        T* object = static_cast<T*>(queue->objectAtIndex(0));
+        if (found == m_free.end() || found->second.empty()) return nullptr;
+        // A queue and not an array: a shot is handed out many times a second from hundreds.
+        T* object = static_cast<T*>(found->second.front().get());
         object->retain();
-        queue->removeObjectAtIndex(0);
+        found->second.pop_front();
         m_waiting.erase(object);
         object->autorelease();
         return object;
@@ -31,20 +31,18 @@ public:
     // is ignored: handing one node out twice would give it two parents.
     void addObject(T* object, Key id) {
         if (!object || !m_waiting.insert(object).second) return;
-        engine::RefPtr<engine::Array>& queue = m_free[id];
-        if (!queue) queue = engine::Array::create();
-        queue->addObject(object);
+        m_free[id].emplace_back(object);
     }
 
     // Free objects under all ids.
     std::size_t freeCount() const {
         std::size_t total = 0;
-        for (const auto& entry : m_free) total += entry.second->count();
+        for (const auto& entry : m_free) total += entry.second.size();
         return total;
     }
 
 private:
-    std::map<Key, engine::RefPtr<engine::Array>> m_free;
+    std::map<Key, std::deque<engine::RefPtr<engine::Ref>>> m_free;
     // Every free object under any id: a shot goes back to the pool many times a second, and
     // looking through every queue for it each time cost more than the rest of its return.
     std::unordered_set<const T*> m_waiting;

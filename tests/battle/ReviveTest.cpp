@@ -9,6 +9,7 @@
 #include "TouchLayer.h"
 #include "UiLayer.h"
 #include "UserInfo.h"
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/String.h"

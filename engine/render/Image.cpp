@@ -40,9 +40,11 @@ bool sizeFits(png_uint_32 width, png_uint_32 height) {
 
 // Decodes the rows one by one, each kept only once the data has held it: a header claiming a
 // picture that its data does not hold costs the rows it has, not the whole picture.
-void readRows(png_structp png, png_uint_32 height, std::size_t stride, std::vector<unsigned char>& pixels) {
+void readRows(png_structp png, png_uint_32 height, std::size_t stride, std::vector<unsigned char>& pixels,
+              const std::atomic<bool>* stop) {
     const std::size_t whole = stride * height;
     for (png_uint_32 y = 0; y < height; ++y) {
+        if (stop && stop->load(std::memory_order_relaxed)) png_error(png, "decode stopped");
         if (pixels.size() == pixels.capacity())
             pixels.reserve(std::min(whole, std::max(pixels.size() * 2, stride * 16)));
         pixels.resize(pixels.size() + stride);
@@ -98,7 +100,7 @@ bool Image::initWithImageFile(const std::string& path) {
     return ok && initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
-bool Image::initWithImageData(const unsigned char* bytes, std::size_t length) {
+bool Image::initWithImageData(const unsigned char* bytes, std::size_t length, const std::atomic<bool>* stop) {
     if (!bytes || length < 8 || png_sig_cmp(bytes, 0, 8) != 0) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, reportPngWarning);
     if (!png) return false;
@@ -134,7 +136,7 @@ bool Image::initWithImageData(const unsigned char* bytes, std::size_t length) {
         if (!dataCanHold(bytes, length, packed)) png_error(png, "image data too short");
         readInterlaced(png, height, stride, pixels, rows);
     } else {
-        readRows(png, height, stride, pixels);
+        readRows(png, height, stride, pixels, stop);
     }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);

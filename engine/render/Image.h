@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ public:
     // the largest side. Memory follows the rows the data holds, not the size its header claims
     // (an interlaced picture, decoded in passes, takes its whole size at once).
     bool initWithImageFile(const std::string& path);
-    bool initWithImageData(const unsigned char* bytes, std::size_t length);
+    // A decode given `stop` gives up (false, keeping nothing) at the first row after it is set.
+    bool initWithImageData(const unsigned char* bytes, std::size_t length,
+                           const std::atomic<bool>* stop = nullptr);
     bool initWithRawData(const unsigned char* rgba, int width, int height);
     // The size in a PNG's header without decoding it; false unless its chunks are whole, the
     // first the header and the last the end, and the size one that decoding accepts.

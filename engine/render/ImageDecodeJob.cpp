@@ -1,12 +1,17 @@
 #include "engine/render/ImageDecodeJob.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <thread>
 #include <vector>
 
 namespace engine {
 namespace {
+
+// Set as the process exits: decodes still running give up at their next row, so the exit does
+// not wait for pictures nobody will see.
+std::atomic<bool> decodesStopped{false};
 
 class DecodePool {
 public:
@@ -29,6 +34,7 @@ public:
             stopping_ = true;
             queue_.clear();
         }
+        decodesStopped = true;
         queued_.notify_all();
         for (std::thread& worker : workers_) worker.join();
     }
@@ -75,7 +81,8 @@ bool ImageDecodeJob::take() {
         if (state_ != State::Queued) return false;
         state_ = State::Running;
     }
-    const bool decoded = image_.initWithImageData(reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size());
+    const bool decoded = image_.initWithImageData(reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size(),
+                                                  &decodesStopped);
     std::string().swap(bytes_);
     const bool opaque = decoded && everyPixelOpaque(image_.getData(), image_.getDataLen() / 4);
     std::lock_guard<std::mutex> lock(mutex_);

@@ -11,7 +11,8 @@ namespace engine {
 // A PNG decoded by a small pool of worker threads, so that a picture's pixels cost nothing until
 // they are first needed and several pictures decode at once. A job still queued when its pixels
 // are wanted is decoded by the thread that waits. The pool's threads are joined when the process
-// exits, dropping the jobs nobody waited for, so no decoder runs while the process winds down.
+// exits, dropping the jobs nobody waited for and stopping those under way at their next row, so
+// no decoder runs while the process winds down and the exit waits for none.
 class ImageDecodeJob {
 public:
     static std::shared_ptr<ImageDecodeJob> start(std::string bytes);

@@ -1,6 +1,7 @@
 // Images, textures and the texture cache, including a re-created context.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -66,6 +67,18 @@ TEST_F(TextureTest, DamagedOrMissingPngIsRefused) {
     EXPECT_FALSE(image.initWithImageFile(dir.file("missing.png")));
     testsupport::writeFile(dir.file("text.png"), "not a picture at all");
     EXPECT_FALSE(image.initWithImageFile(dir.file("text.png")));
+}
+
+// The decoding threads are stopped as the process exits: a decode told to stop keeps nothing.
+TEST_F(TextureTest, DecodeToldToStopGivesUpKeepingNothing) {
+    const std::string bytes = testsupport::readFile(path);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (const bool stopped : {false, true}) {
+        const std::atomic<bool> stop{stopped};
+        Image image;
+        EXPECT_EQ(image.initWithImageData(data, bytes.size(), &stop), !stopped);
+        EXPECT_EQ(image.getDataLen(), stopped ? 0u : 4u * 4 * 4);
+    }
 }
 
 TEST_F(TextureTest, PngSizeIsReadOnlyFromWholeChunksEndingTheFile) {

@@ -117,9 +117,13 @@ void PetChouchongLayer::drawForGems() {
     facade()->randPet(kind, 1);
 }
 
+// A press whose bounce ends after another tab opened finds this tab hidden; the reveal's
+// screen-wide touch switch would then stay off for good.
+bool PetChouchongLayer::drawRefused() const { return m_resultOverlay || !isVisibleWithAncestors(); }
+
 void PetChouchongLayer::tp_1_chou_1(engine::Ref*) {
     playButton();
-    if (m_resultOverlay || !networkOk() || coinDrawRefused()) return;
+    if (drawRefused() || !networkOk() || coinDrawRefused()) return;
     m_drawKind = kCoinDraw;
     m_drawMenu->setTouchEnabled(false);
     createMLayer();
@@ -128,7 +132,7 @@ void PetChouchongLayer::tp_1_chou_1(engine::Ref*) {
 
 void PetChouchongLayer::tp_2_chou_1(engine::Ref*) {
     playButton();
-    if (m_resultOverlay || !networkOk() || !GemSpend::spendNow(kGemPrice)) return;
+    if (drawRefused() || !networkOk() || !GemSpend::spendNow(kGemPrice)) return;
     m_drawKind = kGemDraw;
     m_drawMenu->setTouchEnabled(false);
     createMLayer();

@@ -27,7 +27,8 @@ public:
     // The idle eggs built again.
     void initCall() override;
 
-    // The coin-draw and gem-draw buttons.
+    // The coin-draw and gem-draw buttons; neither draws while the result is up or the tab is
+    // hidden.
     void tp_1_chou_1(engine::Ref* sender);
     void tp_2_chou_1(engine::Ref* sender);
     // A fresh overlay, its reveal started; the pet is not known yet.
@@ -58,6 +59,8 @@ public:
     engine::Menu* drawMenu() const { return m_drawMenu; }
 
 private:
+    // The result up, or the tab hidden: a draw would start where no one sees or closes it.
+    bool drawRefused() const;
     // Refused with its box (too few coins, the run's limit) or drawn: the price taken and saved
     // with the pet.
     bool coinDrawRefused();

@@ -268,6 +268,28 @@ TEST_F(PetDrawTest, WhileTheOverlayIsUpTheDrawButtonsOnlyPlayTheButtonSound) {
     EXPECT_TRUE(boxes().empty());
 }
 
+// A draw button lifted just before another tab opens finishes its bounce on a hidden page: the
+// draw does not start there, where its overlay could not be seen or closed.
+class PetDrawLeftTabTest : public PetDrawTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PetDrawLeftTabTest, ADrawPressedAsTheTabIsLeftDoesNotStartOnTheHiddenTab) {
+    openWith(5000, 60);
+    tapNode(drawTab()->drawMenu()->getChildren()[GetParam()].get(), 1);
+    ASSERT_TRUE(testsupport::tapNode(imageQuery("pet_btn_weiyang_a")));
+    run(kBounce);
+    EXPECT_EQ(hub()->getCurrentTab(), PetLayer::kFeedTab);
+    EXPECT_EQ(drawTab()->resultOverlay(), nullptr);
+    EXPECT_TRUE(tabRowOn());
+    EXPECT_TRUE(topBarOn());
+    EXPECT_EQ(UserInfo::GetInstance()->getMyCoin(), 5000);
+    EXPECT_EQ(UserInfo::GetInstance()->gems, 60);
+    EXPECT_EQ(facade()->cct, 0);
+    EXPECT_TRUE(savedPets().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PetDrawLeftTabTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& param) { return param.param ? "gem" : "coin"; });
+
 // The share leaves the overlay open; its reward box, once closed, gives the tab row back with
 // the overlay still open, and another tab then takes the overlay away with the touch on.
 TEST_F(PetDrawTest, TheShareKeepsTheOverlayAndItsRewardBoxGivesTheTabRowBack) {

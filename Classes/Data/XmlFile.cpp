@@ -51,27 +51,8 @@ std::string xmlSafeText(const char* value) {
     return safe;
 }
 
-bool writePlain(const std::string& path, const std::string& bytes) {
-    errno = 0;
-    const bool saved = FileOperation::writeFileAtomic(path, bytes.data(), bytes.size());
-    return SaveFailures::report(path, saved, errno);
-}
-
-// The plain file alone without a copy path, else the plain file, its copy and the sidecar; any
-// thread (the outcome is not reported).
-bool writeSetFiles(const std::string& plain, const std::string& copy, const std::string& bytes) {
-    return copy.empty() ? FileOperation::writeFileAtomic(plain, bytes.data(), bytes.size())
-                        : SaveFileSet(plain, copy).save(bytes);
-}
-
-bool writeSet(const std::string& plain, const std::string& copy, const std::string& bytes) {
-    errno = 0;
-    const bool saved = writeSetFiles(plain, copy, bytes);
-    return SaveFailures::report(plain, saved, errno);
-}
-
 // A save a hold keeps back: of the plain file alone (a fresh file or a formatted save), or of
-// the whole set.
+// the whole set (the plain file alone when it has no copy).
 struct HeldSave {
     std::string plain;
     std::string copy;
@@ -87,21 +68,24 @@ std::vector<HeldSave>& heldSaves() {
     return *saves;
 }
 
-bool writeHeld(const HeldSave& save) {
-    return save.wholeSet ? writeSet(save.plain, save.copy, save.bytes) : writePlain(save.plain, save.bytes);
-}
-
 struct SaveOutcome {
     bool saved = false;
     int error = 0;
 };
 
-// Writes the files of a held save on the calling thread, keeping the errno it ended on.
-SaveOutcome writeHeldFiles(const HeldSave& save) {
+// Writes the save's files on the calling thread, keeping the errno it ended on (any thread: the
+// outcome is not reported).
+SaveOutcome writeFiles(const HeldSave& save) {
     errno = 0;
-    const bool saved = save.wholeSet ? writeSetFiles(save.plain, save.copy, save.bytes)
-                                     : FileOperation::writeFileAtomic(save.plain, save.bytes.data(), save.bytes.size());
+    const bool saved = save.wholeSet && !save.copy.empty()
+                           ? SaveFileSet(save.plain, save.copy).save(save.bytes)
+                           : FileOperation::writeFileAtomic(save.plain, save.bytes.data(), save.bytes.size());
     return {saved, errno};
+}
+
+bool writeReported(const HeldSave& save) {
+    const SaveOutcome outcome = writeFiles(save);
+    return SaveFailures::report(save.plain, outcome.saved, outcome.error);
 }
 
 // Writes every held save, each of other files, side by side: their flushes to disk, most of
@@ -114,12 +98,12 @@ void writeAllHeld() {
     std::vector<std::thread> writers;
     for (std::size_t i = 1; i < saves.size(); ++i) {
         try {
-            writers.emplace_back([&saves, &outcomes, i] { outcomes[i] = writeHeldFiles(saves[i]); });
+            writers.emplace_back([&saves, &outcomes, i] { outcomes[i] = writeFiles(saves[i]); });
         } catch (const std::system_error&) {  // no thread to be had: written here
-            outcomes[i] = writeHeldFiles(saves[i]);
+            outcomes[i] = writeFiles(saves[i]);
         }
     }
-    if (!saves.empty()) outcomes[0] = writeHeldFiles(saves[0]);
+    if (!saves.empty()) outcomes[0] = writeFiles(saves[0]);
     for (std::thread& writer : writers) writer.join();
     for (std::size_t i = 0; i < saves.size(); ++i)
         SaveFailures::report(saves[i].plain, outcomes[i].saved, outcomes[i].error);
@@ -132,12 +116,12 @@ void writeHeldNow(const std::string& plain) {
     if (found == saves.end()) return;
     const HeldSave save = std::move(*found);
     saves.erase(found);
-    writeHeld(save);
+    writeReported(save);
 }
 
-// True when a hold took the save. A later save replaces the held one where it rewrites all that
+// True when a hold took the save (moved from then). A later save replaces the held one where it rewrites all that
 // one would write; a save of the plain file alone after a held whole set writes that set first.
-bool hold(HeldSave save) {
+bool hold(HeldSave& save) {
     if (holdDepth == 0) return false;
     std::vector<HeldSave>& saves = heldSaves();
     const auto found =
@@ -177,16 +161,15 @@ bool XmlFile::createXmlFile(const std::string& path) {
     xmlDocSetRootElement(fresh, xmlNewNode(nullptr, xml("Root")));
     replaceDocument(fresh);
     const std::string bytes = serialize(false);
-    if (hold({path, "", false, bytes})) {
+    HeldSave save{path, "", false, bytes};
+    if (hold(save)) {
         // The document as the file written when the hold ends reads back.
         replaceDocument(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, "utf-8",
                                       kSafeParse | XML_PARSE_RECOVER));
         return m_doc != nullptr;
     }
-    errno = 0;
-    const bool saved = FileOperation::writeFileAtomic(path, bytes.data(), bytes.size());
     // Unwritten, the fresh document stays in memory, so a later save can still succeed.
-    if (!SaveFailures::report(path, saved, errno)) return false;
+    if (!writeReported(save)) return false;
     replaceDocument(nullptr);
     return readXmlFile(path);
 }
@@ -301,13 +284,15 @@ std::string XmlFile::serialize(bool formatted) const {
 }
 
 bool XmlFile::save(const std::string& bytes) {
-    return hold({m_filePath, m_encryptedPath, true, bytes}) || writeSet(m_filePath, m_encryptedPath, bytes);
+    HeldSave save{m_filePath, m_encryptedPath, true, bytes};
+    return hold(save) || writeReported(save);
 }
 
 bool XmlFile::flushCom() {
     if (!m_doc) return noDocument();
     const std::string bytes = serialize(true);
-    return hold({m_filePath, "", false, bytes}) || writePlain(m_filePath, bytes);
+    HeldSave save{m_filePath, "", false, bytes};
+    return hold(save) || writeReported(save);
 }
 
 bool XmlFile::flush() { return m_doc ? save(serialize(false)) : noDocument(); }

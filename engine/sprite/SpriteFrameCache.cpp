@@ -102,8 +102,8 @@ void SpriteFrameCache::addFrames(const std::string& plistPath, Dictionary* root,
         frame->setName(name);
         frames_[name] = RefPtr<SpriteFrame>(frame);
         names.insert(name);
-        changed();
     }
+    changed();
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
